@@ -1,0 +1,215 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "runtime/DrawList.h"
+#include "runtime/Library.h"
+#include "runtime/Signal.h"
+
+namespace duskmoor {
+
+class Clip;
+
+struct PointerEvent {
+  Clip& target;    // the deepest named clip under the pointer that takes presses
+  Point position;  // on the stage
+  bool buttonDown;
+};
+
+// Pointer events bubble from their target up through its parents.
+struct ClipEvents {
+  Signal<const PointerEvent&> down;
+  Signal<const PointerEvent&> move;
+  Signal<const PointerEvent&> out;
+  Signal<const PointerEvent&> up;
+  Signal<const PointerEvent&> click;
+  Signal<> frame;  // every tick, while the clip is on the stage
+};
+
+// A frame, by number or by label.
+using Frame = std::variant<int, std::string_view>;
+
+// A playing instance of a symbol, and a node of the tree that the stage shows. Make one with make_shared.
+//
+// An unknown instance name or label is a programming error: std::logic_error, with the clip's path. A removed clip
+// runs no further script and stays valid until the frame or input event is over.
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  using Script = std::function<void(Clip&)>;
+
+  // The children of frame 1 exist by the time a derived constructor runs.
+  Clip(Library& library, std::string_view symbol);
+  Clip(Library& library, const Symbol& symbol);
+  // An empty clip, to add children to.
+  explicit Clip(Library& library);
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+  virtual ~Clip();
+
+  Library& library() const { return library_; }
+  Stage& stage() const { return library_.stage(); }
+  const Symbol& symbol() const { return symbol_; }
+
+  // The tree
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  std::string path() const;
+  Clip* parent() const { return parent_; }
+  // From back to front.
+  const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
+  bool onStage() const;
+
+  // `path` is instance names joined by dots; each is looked for among all descendants, the shallowest first.
+  Clip& child(std::string_view path) const;
+  Clip* find(std::string_view path) const;
+  // Every descendant of that name: a puppet may draw one part in two layers.
+  std::vector<Clip*> findAll(std::string_view name) const;
+
+  // On top, or at the bottom, of the other children; a clip that is a child already moves there.
+  void addChild(std::shared_ptr<Clip> clip);
+  void addChildAtBottom(std::shared_ptr<Clip> clip);
+  // Does nothing to a clip that has no parent.
+  void removeFromParent();
+  void raise();
+  void swapWith(Clip& sibling);
+
+  // The timeline
+
+  int currentFrame() const { return frame_; }
+  int totalFrames() const { return length_; }
+  // The nearest label at or before the current frame, or "".
+  std::string_view currentLabel() const;
+  bool hasLabel(std::string_view label) const;
+  bool isPlaying() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  // Makes the frame's children and runs their scripts and its own before it returns; the frame that already shows
+  // restarts nothing. A number beyond either end means that end.
+  void gotoAndStop(Frame frame);
+  void gotoAndPlay(Frame frame);
+  void nextFrame() { gotoAndStop(frame_ + 1); }
+  void prevFrame() { gotoAndStop(frame_ - 1); }
+
+  // Runs each time the clip arrives on the frame, after the scripts that were added before.
+  void addFrameScript(Frame frame, Script script);
+  // Spreads the clip's keys and motions over this many frames. From then on only scripts stop it.
+  void stretchTo(int frames);
+  // Has `setUp` prepare the animation of a state each time it is made, before its frame 1 script runs. If the state
+  // shows already, its animation is prepared at once.
+  void prepareAnimation(Frame state, Script setUp);
+
+  // Its looks
+
+  double x() const { return placement_.x; }
+  double y() const { return placement_.y; }
+  Point position() const { return {placement_.x, placement_.y}; }
+  void setX(double x) { placement_.x = x; }
+  void setY(double y) { placement_.y = y; }
+  void moveTo(Point point);
+  // What keys and motions start from.
+  Placement& placement() { return placement_; }
+  const Placement& placement() const { return placement_; }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool visible) { visible_ = visible; }
+  // Nothing outside the rectangle, in the clip's own coordinates, shows or takes presses.
+  void setCrop(const Rect& crop) { crop_ = crop; }
+
+  bool isTextField() const { return symbol_.field.has_value(); }
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+
+  // A new clip that shows this one as it looks now, within `area` of the stage, and takes presses on all of that.
+  std::shared_ptr<Clip> snapshot(const Rect& area) const;
+
+  // The pointer
+
+  Presses presses() const { return presses_; }
+  void setPresses(Presses presses) { presses_ = presses; }
+  // Each of the two switches alone.
+  void setTakesPresses(bool takes);
+  void setChildrenTakePresses(bool take);
+  bool takesPresses() const { return presses_ == Presses::whole || presses_ == Presses::all; }
+  bool childrenTakePresses() const { return presses_ == Presses::children || presses_ == Presses::all; }
+
+  bool handCursor() const { return handCursor_; }
+  void setHandCursor(bool shown) { handCursor_ = shown; }
+  ClipEvents& events();
+
+  // The box on the stage around all that it shows, hit areas included. None when it is hidden or shows nothing.
+  std::optional<Rect> bounds() const;
+  bool hitTestPoint(Point stagePoint) const;
+  // The pointer in the clip's own coordinates.
+  Point pointer() const;
+
+  // While dragged, the clip's origin stays on the pointer, between ticks too. Several clips can be dragged at once.
+  void startDrag();
+  void stopDrag();
+
+ private:
+  friend class Stage;
+  friend class Poser;
+  friend class Scene;
+  friend class Tween;
+
+  // A moment of a symbol's timeline.
+  struct Moment {
+    const Symbol* symbol = nullptr;
+    int length = 1;
+    double frame = 1;
+  };
+
+  int frameNumber(Frame frame) const;
+  void advance();
+  void enterFrame(int frame);
+  void placeLayers();
+  void place(const Layer& layer, const std::optional<Moment>& previousPose);
+  void attach(const Attachment& attachment);
+  void showKeyedFrames();
+  void showFramesOfMotion(Clip& part);
+  void show(const std::string* label);
+  void runScripts();
+  void adopt(std::shared_ptr<Clip> clip, std::size_t index);
+  void setRemoved(bool removed);
+  const Clip* mover() const;
+
+  Library& library_;
+  const Symbol& symbol_;
+  const Layer* layer_ = nullptr;  // null unless a timeline placed it
+  std::string name_;
+  Clip* parent_ = nullptr;
+  std::vector<std::shared_ptr<Clip>> children_;
+  bool removed_ = false;
+
+  int frame_ = 1;
+  int length_;
+  bool playing_;
+  bool stretched_ = false;
+  std::uint64_t arrivedOn_;  // the tick on which it came to this frame
+  std::uint64_t madeOn_;
+  std::optional<Moment> previousPose_;
+  std::multimap<int, Script> scripts_;
+  std::multimap<int, Script> animationSetUps_;
+
+  Placement placement_;
+  Point glide_;  // how far a tween takes it by the next tick
+  bool visible_ = true;
+  std::optional<Rect> crop_;
+  std::string text_;
+  std::unique_ptr<DrawList> still_;  // what a snapshot shows
+
+  Presses presses_;
+  bool handCursor_;
+  std::unique_ptr<ClipEvents> events_;
+};
+
+}  // namespace duskmoor
