@@ -1,0 +1,60 @@
+#include "levels/Hands.h"
+
+#include <utility>
+
+#include "runtime/Stage.h"
+
+namespace duskmoor {
+
+Hands::Hands(Clip& level)
+    : hand1_(level.child("hand1")), bigHand_(level.child("bigHand")), soundPannel_(level.child("soundPannel")) {
+  hand1_.setPresses(Presses::none);
+  stopPointing();
+  park(bigHand_);
+}
+
+void Hands::stopPointing() {
+  point(hand1_.hasLabel("blank") ? Frame("blank") : Frame(1));
+}
+
+void Hands::pickUp(Clip& carryClip) {
+  dragObject_ = &carryClip;
+  carryClip.setPresses(Presses::none);
+  carryClip.setVisible(true);
+  carryClip.moveTo(carryClip.stage().pointer());
+  carryClip.startDrag();
+  attachHand();
+}
+
+void Hands::letGo() {
+  if (dragObject_ != nullptr) dragObject_->stopDrag();
+}
+
+void Hands::removeDragObject() {
+  if (dragObject_ == nullptr) return;
+  park(*std::exchange(dragObject_, nullptr));
+  attachHand();
+}
+
+void Hands::park(Clip& clip) {
+  constexpr double offStage = -300;
+  clip.stopDrag();
+  clip.setX(offStage);
+  clip.setVisible(false);
+  clip.setPresses(Presses::none);
+}
+
+void Hands::attachHand() {
+  soundPannel_.setTakesPresses(dragObject_ != nullptr);
+  if (!showHand_) return;
+  if (!std::exchange(following_, true)) bigHand_.startDrag();
+  bigHand_.setVisible(dragObject_ == nullptr);
+}
+
+void Hands::retire() {
+  showHand_ = false;
+  park(bigHand_);
+  bigHand_.stage().system().showPointer();
+}
+
+}  // namespace duskmoor

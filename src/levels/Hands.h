@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/Clip.h"
+
+namespace duskmoor {
+
+// The hint hand `hand1`, and whatever is on the pointer: the hand `bigHand`, or a carry clip in its place.
+class Hands {
+ public:
+  explicit Hands(Clip& level);
+
+  void point(Frame spot) { hand1_.gotoAndStop(spot); }
+  void stopPointing();
+
+  // The carry clip, or null.
+  Clip* dragObject() const { return dragObject_; }
+  void pickUp(Clip& carryClip);
+  // The carry clip stays where it is, and counts as carried until it is removed.
+  void letGo();
+  void removeDragObject();
+  // Puts a carry clip out of sight.
+  static void park(Clip& clip);
+
+  // On every tick that the level runs.
+  void attachHand();
+  // Until the next tick, so that it is not in the picture behind the pause screen.
+  void hideHand() { bigHand_.setVisible(false); }
+  // For good: the system pointer takes over.
+  void retire();
+
+ private:
+  Clip& hand1_;
+  Clip& bigHand_;
+  Clip& soundPannel_;
+  Clip* dragObject_ = nullptr;
+  bool showHand_ = true;
+  bool following_ = false;
+};
+
+}  // namespace duskmoor
