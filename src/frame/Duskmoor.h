@@ -82,7 +82,7 @@ class Duskmoor : public Clip {
   void reset();
   void resetScore();
 
-  void show(ScreenKind kind, std::shared_ptr<Screen> screen);
+  void showScreen(ScreenKind kind, std::shared_ptr<Screen> screen);
   void playTransition(ScreenKind kind, std::shared_ptr<Clip> next);
   void decideSound();
   void clearGraphics();
