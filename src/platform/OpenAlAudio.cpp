@@ -1,0 +1,100 @@
+#include "platform/OpenAlAudio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace duskmoor {
+
+class OpenAlAudio::Device {
+ public:
+  explicit Device(Output output) {
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (output == Output::loopback) {
+      attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
+    }
+    attributes.push_back(0);
+    device_ = output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (device_ != nullptr) context_ = alcCreateContext(device_, attributes.data());
+    if (works()) {
+      alcMakeContextCurrent(context_);
+    } else {
+      complain("no audio device; playing without sound");
+    }
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  ~Device() {
+    if (works()) {
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context_);
+    }
+    if (device_ != nullptr) alcCloseDevice(device_);
+  }
+
+  bool works() const { return context_ != nullptr; }
+  void render(std::span<StereoFrame> frames) {
+    alcRenderSamplesSOFT(device_, frames.data(), static_cast<ALCsizei>(frames.size()));
+  }
+
+ private:
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+};
+
+OpenAlAudio::OpenAlAudio(Output output) : output_(output) {}
+
+OpenAlAudio::~OpenAlAudio() {
+  OpenAlAudio::stopAll();  // channels that others still hold must not outlive the device
+}
+
+std::shared_ptr<SoundChannel> OpenAlAudio::play(const LibrarySound& sound, int repeats, SoundTransform transform) {
+  if (!device().works()) return nullptr;
+  std::unique_ptr<OggDecoder> decoder;
+  try {
+    decoder = std::make_unique<OggDecoder>(sound);
+  } catch (const LoadError& error) {
+    complain(error.what());  // the story goes on without it
+    return nullptr;
+  }
+
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alIsSource(source) == AL_FALSE) return nullptr;
+  return channels_.emplace_back(std::make_shared<StreamedChannel>(source, std::move(decoder), repeats, transform));
+}
+
+void OpenAlAudio::stopAll() {
+  for (const auto& channel : channels_) channel->stop();
+  channels_.clear();
+}
+
+void OpenAlAudio::update() {
+  for (const auto& channel : channels_) channel->update();
+  std::erase_if(channels_, [](const auto& channel) { return channel->stopped(); });
+}
+
+std::vector<StereoFrame> OpenAlAudio::record(double seconds) {
+  constexpr std::size_t framesBetweenUpdates = loopbackRate / 20;
+  std::vector<StereoFrame> mix(std::lround(seconds * loopbackRate));
+  for (std::size_t done = 0; done < mix.size(); done += framesBetweenUpdates) {
+    device().render(std::span(mix).subspan(done, std::min(framesBetweenUpdates, mix.size() - done)));
+    update();
+  }
+  return mix;
+}
+
+OpenAlAudio::Device& OpenAlAudio::device() {
+  if (!device_) device_ = std::make_unique<Device>(output_);
+  return *device_;
+}
+
+}  // namespace duskmoor

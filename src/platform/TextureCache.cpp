@@ -1,0 +1,82 @@
+#include "platform/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <future>
+#include <utility>
+#include <vector>
+
+namespace duskmoor {
+namespace {
+
+constexpr std::uint64_t framesOfDisuse = 3600;  // about a minute
+
+SDL_BlendMode premultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// In place, since a page is large: from R, G, B, A bytes to B, G, R, A, which renderers take without converting.
+void toTextureFormat(SDL_Surface& surface, bool premultiply) {
+  const std::span bytes(static_cast<Uint8*>(surface.pixels), static_cast<std::size_t>(surface.pitch) * surface.h);
+  for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+    std::swap(bytes[pixel], bytes[pixel + 2]);
+    const int alpha = bytes[pixel + 3];
+    if (!premultiply || alpha == SDL_ALPHA_OPAQUE) continue;
+    for (Uint8& colour : bytes.subspan(pixel, 3)) colour = static_cast<Uint8>((colour * alpha + 127) / 255);
+  }
+}
+
+SdlPtr<SDL_Surface> decode(const Bytes& png, bool premultiply) {
+  auto surface = own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
+                     "cannot read a picture");
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a picture");
+  }
+  toTextureFormat(*surface, premultiply);
+  return surface;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& canvas)
+    : canvas_(canvas), premultiplied_(SDL_SetRenderDrawBlendMode(&canvas, premultipliedBlend()) == 0) {
+  IMG_Init(IMG_INIT_PNG);  // now, and not by several threads at once
+}
+
+SDL_BlendMode TextureCache::blendMode() const {
+  return premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
+}
+
+void TextureCache::prepare(std::span<const Sprite> sprites) {
+  ++frame_;
+  for (const Sprite& sprite : sprites) entries_[sprite.texture].lastShown = frame_;
+  freeUnused();
+  loadMissing();
+}
+
+void TextureCache::freeUnused() {
+  const std::uint64_t patience = std::exchange(sceneChanged_, false) ? 0 : framesOfDisuse;
+  std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastShown > patience; });
+}
+
+// A new scene needs several pages at once, so they are decoded side by side.
+void TextureCache::loadMissing() {
+  std::vector<std::pair<Entry*, std::future<SdlPtr<SDL_Surface>>>> loads;
+  for (auto& [texture, entry] : entries_) {
+    if (!entry.texture) loads.emplace_back(&entry, std::async(decode, texture->png.read(), premultiplied_));
+  }
+  for (auto& [entry, pixels] : loads) entry->texture = upload(*pixels.get());
+}
+
+SdlPtr<SDL_Texture> TextureCache::upload(const SDL_Surface& pixels) const {
+  auto texture = own(SDL_CreateTexture(&canvas_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h),
+                     "cannot make a texture");
+  if (SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
+    throw SdlError("cannot fill a texture");
+  }
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace duskmoor
