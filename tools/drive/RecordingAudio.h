@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/Audio.h"
+
+namespace duskmoor {
+
+// Plays nothing, but knows what would be heard: each sound lasts as long as its file, in game time.
+class RecordingAudio : public Audio {
+ public:
+  std::shared_ptr<SoundChannel> play(const LibrarySound& sound, int repeats, SoundTransform transform) override;
+  void stopAll() override;
+
+  void pass(double seconds);
+
+  // The library sounds started since the last call, in order.
+  std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }
+  // Their gains, by library sound.
+  std::map<std::string, double> playing() const;
+
+ private:
+  struct Channel;
+
+  double length(const LibrarySound& sound);
+
+  std::vector<std::shared_ptr<Channel>> channels_;
+  std::vector<std::string> started_;
+  std::map<std::string, double> lengths_;
+};
+
+}  // namespace duskmoor
