@@ -3,10 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "levels/rooms/tattoo/Step7_Duskmoor.h"
+
 namespace duskmoor {
 
-std::shared_ptr<Step_Duskmoor> makeLevel(int number, [[maybe_unused]] Duskmoor& document) {
+std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
   switch (number) {
+    case 7:
+      return std::make_shared<Step7_Duskmoor>(document);
     default:
       throw std::logic_error("there is no level " + std::to_string(number));
   }

@@ -1,0 +1,203 @@
+// How presses serve wishes: picking up, dropping, and the flight home of a prop that nobody wanted.
+#include <algorithm>
+#include <utility>
+
+#include "levels/rooms/Room.h"
+
+namespace duskmoor {
+namespace {
+
+constexpr double flyBackSeconds = 0.4;
+
+}  // namespace
+
+void Room::tap(Wish wish, Beat then) {
+  addRow(Gesture::tap, std::move(wish), std::move(then));
+}
+
+void Room::carry(Wish wish, Beat then) {
+  if (wish.who.empty()) wish.who = {wish.asker};
+  if (wish.carryClip.empty()) wish.carryClip = slot(wish.who.front()).character.carryClip;
+  Hands::park(child(wish.carryClip));
+  addRow(Gesture::carry, std::move(wish), std::move(then));
+}
+
+void Room::give(Wish wish, Beat then) {
+  addRow(Gesture::give, std::move(wish), std::move(then));
+}
+
+void Room::fetch(Wish wish, Beat then) {
+  addRow(Gesture::fetch, std::move(wish), std::move(then));
+}
+
+void Room::rub(Wish wish, Beat then) {
+  addRow(Gesture::rub, std::move(wish), std::move(then));
+}
+
+void Room::addRow(Gesture gesture, Wish wish, Beat then) {
+  rows_.push_back({gesture, std::move(wish), std::move(then)});
+}
+
+bool Room::isOpen(SlotId asker, std::string_view order) const {
+  const Slot& slot = slots_.at(asker);
+  return slot.nextAction == order && (slot.byHand || slot.bubble.canAct());
+}
+
+bool Room::isOpen(const Row& row) const {
+  return isOpen(row.wish.asker, row.wish.order) && (!row.wish.when || row.wish.when());
+}
+
+const Room::Row* Room::findOpenRow(Gesture gesture, const Clip& picked) const {
+  const auto row = std::ranges::find_if(rows_, [&](const Row& candidate) {
+    return candidate.gesture == gesture && isOpen(candidate) && find(candidate.wish.pick) == &picked;
+  });
+  return row == rows_.end() ? nullptr : &*row;
+}
+
+void Room::actHint(SlotId who) {
+  for (const Row& row : rows_) {
+    if (row.wish.asker != who || !isOpen(row)) continue;
+    if (!row.wish.patient) slot(who).mood.startClock();
+    offer(row);
+    const bool alreadyCarried = targetObject_ != nullptr && targetObject_->name == row.wish.pick && !flyBack_;
+    if (alreadyCarried) guide(row);
+  }
+}
+
+// Shows what to press.
+void Room::offer(const Row& row) {
+  child(row.wish.pick).setPresses(Presses::whole);
+  if (row.wish.point) hands_.point(*row.wish.point);
+}
+
+// Shows where to put it down.
+void Room::guide(const Row& row) {
+  switchOff(row.wish.pick);
+  // The area takes the press, so that the drop does not also pick up what lies beneath it.
+  if (row.wish.dropOn.starts_with("hit")) child(row.wish.dropOn).setPresses(Presses::whole);
+  if (row.wish.hand) {
+    hands_.point(*row.wish.hand);
+  } else {
+    hands_.stopPointing();
+  }
+}
+
+void Room::switchOff(std::string_view clip) {
+  if (clip.starts_with("hit")) child(clip).setPresses(Presses::none);
+}
+
+void Room::serve(const Row& row) {
+  switchOff(row.wish.pick);
+  switchOff(row.wish.dropOn);
+  hands_.stopPointing();
+  if (row.wish.keepsOrder) {
+    offer(row);
+  } else {
+    closeOrder(row.wish.asker);
+  }
+  if (row.wish.scores) updateScoreBar(row.wish.barFrame);
+  row.then(*this);
+}
+
+bool Room::pick(Clip& pressed) {
+  if (const Row* tapped = findOpenRow(Gesture::tap, pressed)) {
+    serve(*tapped);
+  } else if (const Row* lifted = findOpenRow(Gesture::carry, pressed)) {
+    startCarry(*lifted);
+  } else if (const Row* fetched = findOpenRow(Gesture::fetch, pressed)) {
+    startCarry(*fetched);
+  } else {
+    return attachDragObject(pressed);
+  }
+  return true;
+}
+
+void Room::startCarry(const Row& row) {
+  // Someone who asked for another to be brought goes on waiting.
+  for (const SlotId who : row.wish.who) {
+    closeOrder(who);
+    if (Clip* left = std::exchange(slot(who).pose, nullptr)) {
+      left->gotoAndStop("blank");
+      left->setPresses(Presses::none);
+    }
+  }
+  Clip& carryClip = child(row.gesture == Gesture::carry ? row.wish.carryClip : "Dobject");
+  if (row.wish.shows) carryClip.gotoAndStop(*row.wish.shows);
+  hands_.pickUp(carryClip);
+  heldFor_ = &row;
+  guide(row);
+  row.wish.onPick(*this);
+}
+
+bool Room::attachDragObject(Clip& pressed) {
+  const auto prop = std::ranges::find(values_.props, std::string_view(pressed.name()), &Prop::name);
+  if (prop == values_.props.end() || &child(prop->name) != &pressed) return false;
+  const Row* wanted = findOpenRow(Gesture::give, pressed);
+  if (prop->emptyFrame == pressed.currentFrame() || (prop->onlyWhenWanted && wanted == nullptr)) return false;
+
+  targetObject_ = &*prop;
+  if (prop->stand) {
+    pressed.nextFrame();
+  } else {
+    pressed.setVisible(false);
+  }
+  hold("fr_" + pressed.name());
+  playEffects("click");
+  if (wanted != nullptr) {
+    guide(*wanted);
+    wanted->wish.onPick(*this);
+  }
+  return true;
+}
+
+void Room::drop(Point position) {
+  const Row* row = targetObject_ != nullptr ? findOpenRow(Gesture::give, child(targetObject_->name)) : heldFor_;
+  const Clip* spot = nullptr;
+  if (row != nullptr) spot = row->wish.dropOn.empty() ? slot(row->wish.asker).pose : &child(row->wish.dropOn);
+
+  if (spot != nullptr && spot->hitTestPoint(position)) {
+    heldFor_ = nullptr;
+    targetObject_ = nullptr;
+    hands_.removeDragObject();
+    serve(*row);
+  } else if (targetObject_ != nullptr) {
+    setTweenValue();
+  }
+}
+
+void Room::setTweenValue() {
+  hands_.letGo();
+  flyBack_ = stage().tween(*hands_.dragObject(), {.position = child(targetObject_->name).position(),
+                                                  .seconds = flyBackSeconds,
+                                                  .onFinish = [this] { onMotionFinish(); }});
+  playEffects("drop");
+  if (std::ranges::any_of(slots_, [](const auto& entry) { return !entry.second.mood.isCalm(); })) scoreBar_.penalise();
+  for (auto& [id, slot] : slots_) slot.mood.penalise(slot.pose);
+}
+
+void Room::onMotionFinish() {
+  const Prop& prop = *std::exchange(targetObject_, nullptr);
+  Clip& home = child(prop.name);
+  if (prop.stand) {
+    home.prevFrame();
+  } else {
+    home.setVisible(true);
+  }
+  flyBack_.reset();
+  hands_.removeDragObject();
+
+  if (const Row* stillWanted = findOpenRow(Gesture::give, home)) {
+    switchOff(stillWanted->wish.dropOn);
+    hands_.stopPointing();
+    offer(*stillWanted);
+  }
+}
+
+void Room::rubOver(const Clip& clip) {
+  const Row* row = findOpenRow(Gesture::rub, clip);
+  if (row == nullptr || ++rubMoves_ < row->wish.moves) return;
+  rubMoves_ = 0;
+  serve(*row);
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,118 @@
+#include "levels/rooms/tattoo/Step7_Duskmoor.h"
+
+#include <utility>
+
+namespace duskmoor {
+namespace {
+
+EffectTable effects() {
+  return {
+      {"laughJ", SOUND_JLAUGH},
+      {"appear", SOUND_APPEARS},
+      {"ball", SOUND_BALL},
+      {"chutki", SOUND_CHUTKI},
+      {"ghost", SOUND_GHOST},
+      {"lolli", SOUND_LOLLY},
+      {"scissor", SOUND_SCISSOR},
+      {"spider", SOUND_SPIDER},
+      // Pimsy
+      {"happy", SOUND_PMIRRORLAUGH},
+      {"hi", SOUND_HELLO},
+      {"no1", SOUND_NO1},
+      {"ok", SOUND_PIMSYOK},
+      {"pimsyHappy", SOUND_PMIRRORLAUGH},
+      {"scare", SOUND_PIMSYSCARE},
+      {"talk", SOUND_PIMSYTALK},
+      {"thanks", SOUND_THANKS},
+      {"welcome", SOUND_PWELCOME},
+      {"wow", SOUND_PWOWSAY},
+      {"yes", SOUND_YES},
+      {"yummy", SOUND_YUMMY},
+      // The boys
+      {"hello1", SOUND_HELLO1},
+      {"hello2", SOUND_HELLO2},
+      {"thanks1", SOUND_THANKS1},
+      {"thanks2", SOUND_THANKS2},
+      {"jakeAmazing", SOUND_JAKEAMAZING},
+      {"jakeBeauty", SOUND_JAKEBEAUTIFUL},
+      {"jakeScare", SOUND_JAKESCARED},
+      {"liamNice", SOUND_LIAMNICE},
+      {"liamOk", SOUND_LIAMOK},
+      {"liamScare", SOUND_LIAMSCARED},
+      // The tattoo man
+      {"uHi", SOUND_UHI},
+      {"uNo", SOUND_UNO},
+  };
+}
+
+RoomValues values() {
+  return {
+      .symbol = "Step7_Duskmoor",
+      .levelTime = 300,
+      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice, .alsoTense = "lookMan"}},
+               {J, "Djake", "jakeBox", "jBox", {.voice = jakeVoice}},
+               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}},
+               {M, "Dman", "manBox", "mBox", {.secondLook = true}}},
+      .props = {{"bag"}, {"book"}, {"brush"}, {"scissor"}, {"bat"}, {"toy1"}, {"toy2"}},
+      .effects = effects(),
+      .fillWindow = 24,
+      .pauseStyle = PauseStyle::anyTime,
+      .pausesInClosingLaugh = true,
+  };
+}
+
+}  // namespace
+
+Step7_Duskmoor::Step7_Duskmoor(Duskmoor& document) : Room(document, values()) {
+  scriptPimsy();
+  scriptPimsyTalks();
+  scriptLiam();
+  scriptJake();
+  scriptMan();
+  scriptProps();
+
+  balloonManWishes();
+  lollyWishes();
+  spiderWishes();
+  tattooManWishes();
+  bookWishes();
+  jakesTattooWishes();
+  liamsTattooWishes();
+  pimsysTattooWishes();
+}
+
+void Step7_Duskmoor::setScreen() {
+  blank({"pimsy1", "pimsy2", "pimsy3", "pimsy4", "pimsy5", "pimsy7", "man", "man1"});
+  blank({"jake1", "jake2", "jake3", "jake4", "jake5", "jake7"});
+  blank({"liam1", "liam2", "liam3", "liam4", "liam5", "liam6"});
+  hide({"toy1", "toy2"});
+  pose("spider", 1);
+  enter(P, "pimsy8");
+  after(5, [this] { order(P, "pickPimsy"); });
+}
+
+// While the man works, his animation draws the table things and the child as well.
+void Step7_Duskmoor::dipBrush(std::string_view sitter, std::string_view dip) {
+  hide({"table1", "table2", "book", "pallate"});
+  pose(sitter, "blank");
+  pose("man1", dip);
+}
+
+void Step7_Duskmoor::layTable() {
+  show({"table1", "table2", "book", "pallate"});
+}
+
+void Step7_Duskmoor::zoomIn(Tattoo tattoo, Beat then) {
+  canPick = false;
+  afterZoom_ = std::move(then);
+  pose("popUp", 2);
+  pose("popUp.mc.mc1", static_cast<int>(tattoo));
+  after(25, [this] { child("popUp.mc").play(); });
+}
+
+void Step7_Duskmoor::zoomOut() {
+  pose("popUp", 1);
+  afterZoom_(*this);
+}
+
+}  // namespace duskmoor
