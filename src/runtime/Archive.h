@@ -25,7 +25,6 @@ class Archive {
   explicit Archive(const std::filesystem::path& file);
 
   Bytes read(const std::string& entry) const;
-  std::vector<std::string> entries() const;
 
  private:
   std::string file_;

@@ -11,6 +11,7 @@
 
 #include "runtime/DrawList.h"
 #include "runtime/Library.h"
+#include "runtime/Sampling.h"
 #include "runtime/Signal.h"
 
 namespace duskmoor {
@@ -161,26 +162,35 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Scene;
   friend class Tween;
 
-  // A moment of a symbol's timeline.
-  struct Moment {
-    const Symbol* symbol = nullptr;
-    int length = 1;
-    double frame = 1;
-  };
-
   int frameNumber(Frame frame) const;
+  void stretchInStep(int written, int frames);
+  bool stopsOn(int frame) const;
   void advance();
   void enterFrame(int frame);
   void placeLayers();
   void place(const Layer& layer, const std::optional<Moment>& previousPose);
   void attach(const Attachment& attachment);
-  void showKeyedFrames();
-  void showFramesOfMotion(Clip& part);
-  void show(const std::string* label);
+  void showKeyedFrame();
+  void showKeyedFramesBelow();
   void runScripts();
+  void runScriptsOf(const std::multimap<int, Script>& scripts, Clip& subject);
   void adopt(std::shared_ptr<Clip> clip, std::size_t index);
   void setRemoved(bool removed);
-  const Clip* mover() const;
+  Moment moment(double betweenTicks = 0) const;
+
+  // Visits the ancestors whose motions reach this clip, the nearest first. A puppet that is attached to another
+  // follows its own motions only.
+  template <class Visit>
+  void forEachMover(Visit visit) const {
+    bool moved = false;
+    for (const Clip* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
+      if (!ancestor->symbol_.motions.empty()) {
+        visit(*ancestor);
+        moved = true;
+      }
+      if (moved && ancestor->layer_ == nullptr) return;
+    }
+  }
 
   Library& library_;
   const Symbol& symbol_;
@@ -196,6 +206,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool stretched_ = false;
   std::uint64_t arrivedOn_;  // the tick on which it came to this frame
   std::uint64_t madeOn_;
+  unsigned arrivals_ = 0;  // tells a script's caller that the script sent the clip elsewhere
   std::optional<Moment> previousPose_;
   std::multimap<int, Script> scripts_;
   std::multimap<int, Script> animationSetUps_;

@@ -113,6 +113,8 @@ struct Layer {
   bool visible = true;
   bool upright = false;
   bool isAnimation = false;  // the first layer of a state
+
+  bool existsOn(int frame) const;
 };
 
 struct Attachment {
@@ -151,6 +153,8 @@ struct Symbol {
   std::optional<Rect> crop;
   Presses presses = Presses::all;
   bool handCursor = false;
+
+  std::optional<int> findFrame(std::string_view labelOrDigits) const;
 };
 
 struct MovieData {

@@ -99,6 +99,7 @@ class Stage {
   void advanceTimelines();
   void sendFrameEvent();
   void advanceTweens();
+  void releaseRemoved();
 
   System& system_;
   Audio& audio_;

@@ -1,0 +1,30 @@
+#include "runtime/MovieData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace duskmoor {
+
+int Picture::maskColumns() const {
+  return static_cast<int>(std::ceil(bounds.width() / maskCell));
+}
+
+int Picture::maskRows() const {
+  return static_cast<int>(std::ceil(bounds.height() / maskCell));
+}
+
+bool Layer::existsOn(int frame) const {
+  return frames.empty() || std::ranges::any_of(frames, [&](const FrameRange& range) { return range.contains(frame); });
+}
+
+std::optional<int> Symbol::findFrame(std::string_view labelOrDigits) const {
+  const auto label = std::ranges::find(labels, labelOrDigits, &Label::name);
+  if (label != labels.end()) return label->frame;
+  int number = 0;
+  const char* end = labelOrDigits.data() + labelOrDigits.size();
+  const bool isNumber = std::from_chars(labelOrDigits.data(), end, number).ptr == end;
+  return isNumber && number >= 1 && number <= frames ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace duskmoor

@@ -1,0 +1,168 @@
+#include "runtime/Stage.h"
+
+#include <utility>
+
+#include "runtime/Scene.h"
+
+namespace duskmoor {
+
+namespace {
+
+// Handlers change the tree, so whom to call is settled first. Parents come before their children.
+template <class Wanted>
+void collect(const std::shared_ptr<Clip>& clip, const Wanted& wanted, std::vector<std::shared_ptr<Clip>>& found) {
+  if (wanted(*clip)) found.push_back(clip);
+  for (const auto& child : clip->children()) collect(child, wanted, found);
+}
+
+template <class Wanted>
+std::vector<std::shared_ptr<Clip>> collect(const std::shared_ptr<Clip>& root, const Wanted& wanted) {
+  std::vector<std::shared_ptr<Clip>> found;
+  if (root) collect(root, wanted, found);
+  return found;
+}
+
+std::weak_ptr<Clip> watch(Clip* clip) {
+  return clip != nullptr ? clip->weak_from_this() : std::weak_ptr<Clip>();
+}
+
+}  // namespace
+
+Stage::Stage(System& system, Audio& audio, std::uint64_t seed) : system_(system), audio_(audio), random_(seed) {}
+
+Stage::~Stage() {
+  // Destructors of clips may still call on the stage.
+  root_.reset();
+  while (!removed_.empty()) std::exchange(removed_, {});
+}
+
+Library& Stage::use(std::shared_ptr<const Movie> movie) {
+  return libraries_.emplace_back(*this, std::move(movie));
+}
+
+void Stage::load(std::filesystem::path file, std::function<void(Library&)> onLoaded,
+                 std::function<void(const LoadError&)> onError) {
+  pendingLoads_.emplace_back(
+      [this, file = std::move(file), onLoaded = std::move(onLoaded), onError = std::move(onError)] {
+        std::shared_ptr<const Movie> movie;
+        try {
+          movie = std::make_shared<const Movie>(file);
+        } catch (const LoadError& error) {
+          return onError(error);
+        }
+        onLoaded(use(movie));
+      });
+}
+
+void Stage::tick() {
+  ++ticks_;
+  for (const auto& load : std::exchange(pendingLoads_, {})) load();
+  advanceTimelines();
+  sendFrameEvent();
+  advanceTweens();
+  releaseRemoved();
+}
+
+void Stage::advanceTimelines() {
+  const auto moves = [](const Clip& clip) { return clip.length_ > 1 && clip.playing_; };
+  for (const auto& clip : collect(root_, moves)) clip->advance();
+}
+
+void Stage::sendFrameEvent() {
+  const auto listens = [](const Clip& clip) { return clip.events_ && !clip.events_->frame.empty(); };
+  for (const auto& clip : collect(root_, listens)) {
+    if (!clip->removed_) clip->events_->frame.emit();
+  }
+}
+
+void Stage::advanceTweens() {
+  for (const auto& tween : std::vector(tweens_)) tween->advance();
+  std::erase_if(tweens_, [](const auto& tween) { return !tween->isPlaying(); });
+}
+
+void Stage::releaseRemoved() {
+  std::exchange(removed_, {});
+}
+
+std::shared_ptr<Tween> Stage::tween(Clip& clip, Tween::Goal goal) {
+  return tweens_.emplace_back(std::make_shared<Tween>(clip, std::move(goal), tickRate_));
+}
+
+void Stage::movePointer(Point position) {
+  pointer_ = position;
+  for (const auto& dragged : dragged_) {
+    const auto clip = dragged.lock();
+    if (clip && clip->parent() != nullptr) clip->moveTo(clip->parent()->pointer());
+  }
+  const auto left = std::exchange(hovered_, watch(clipAt(position))).lock();
+  if (left != hovered_.lock()) bubble(left.get(), &ClipEvents::out);
+}
+
+void Stage::pointerDown(Point position) {
+  movePointer(position);
+  buttonDown_ = true;
+  pressed_ = hovered_;
+  bubble(hovered_.lock().get(), &ClipEvents::down);
+  releaseRemoved();
+}
+
+void Stage::pointerMove(Point position) {
+  movePointer(position);
+  bubble(hovered_.lock().get(), &ClipEvents::move);
+  releaseRemoved();
+}
+
+void Stage::pointerUp(Point position) {
+  movePointer(position);
+  buttonDown_ = false;
+  const auto target = hovered_.lock();
+  bubble(target.get(), &ClipEvents::up);
+  if (std::exchange(pressed_, {}).lock() == target) bubble(target.get(), &ClipEvents::click);
+  releaseRemoved();
+}
+
+void Stage::bubble(Clip* target, PointerSignal signal) {
+  std::vector<std::shared_ptr<Clip>> path;
+  for (Clip* clip = target; clip != nullptr; clip = clip->parent()) path.push_back(clip->shared_from_this());
+  for (const auto& clip : path) {
+    if (clip->events_ && !clip->removed_) (*clip->events_.*signal).emit({*path.front(), pointer_, buttonDown_});
+  }
+}
+
+void Stage::keyDown(KeyCode key) {
+  KeyEvent event{key};
+  events_.keyDown.emit(event);
+  if (key == KeyCode::back && !event.handled) system_.quit();
+  releaseRemoved();
+}
+
+void Stage::activate() {
+  events_.activate.emit();
+}
+
+void Stage::deactivate() {
+  events_.deactivate.emit();
+}
+
+bool Stage::requestOrientation(Orientation before, Orientation after) {
+  OrientationEvent event{before, after};
+  events_.orientationChanging.emit(event);
+  return !event.refused;
+}
+
+Clip* Stage::clipAt(Point position) const {
+  return root_ ? Scene().pick(*root_, position) : nullptr;
+}
+
+bool Stage::wantsHandCursor() const {
+  for (const Clip* clip = hovered_.lock().get(); clip != nullptr; clip = clip->parent()) {
+    if (clip->handCursor() && !clip->removed_) return true;
+  }
+  return false;
+}
+
+DrawList Stage::draw(double betweenTicks) const {
+  return root_ ? Scene(betweenTicks).draw(*root_) : DrawList();
+}
+
+}  // namespace duskmoor
