@@ -85,9 +85,7 @@ void checkMovie(const MovieData& data) {
   std::vector<int> depths;
   for (const Symbol& symbol : data.symbols) depths.push_back(checkSymbol(data, symbol, depths));
   for (const auto& [name, index] : data.symbolNames) require(isIndex(index, data.symbols.size()), "name");
-  for (const auto& [name, motions] : data.motionNames) {
-    for (const int index : motions) require(isIndex(index, data.motions.size()), "name");
-  }
+  for (const auto& [name, index] : data.motionNames) require(isIndex(index, data.symbols.size()), "name");
 }
 
 }  // namespace duskmoor

@@ -6,6 +6,14 @@
 
 namespace duskmoor {
 
+Rgb tinted(Rgb colour, Rgb tint) {
+  Rgb product = 0;
+  for (const unsigned shift : {0U, 8U, 16U}) {
+    product |= ((colour >> shift & 255U) * (tint >> shift & 255U) / 255U) << shift;
+  }
+  return product;
+}
+
 int Picture::maskColumns() const {
   return static_cast<int>(std::ceil(bounds.width() / maskCell));
 }

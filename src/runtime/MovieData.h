@@ -17,6 +17,8 @@ namespace duskmoor {
 using Rgb = std::uint32_t;  // 0xRRGGBB
 inline constexpr Rgb white = 0xffffff;
 
+Rgb tinted(Rgb colour, Rgb tint);
+
 // A PNG with straight alpha that holds pictures.
 struct Page {
   std::string file;
@@ -164,7 +166,7 @@ struct MovieData {
   std::vector<Motion> motions;
   std::vector<Symbol> symbols;
   std::map<std::string, int, std::less<>> symbolNames;
-  std::map<std::string, std::vector<int>, std::less<>> motionNames;
+  std::map<std::string, int, std::less<>> motionNames;  // each an empty symbol that plays the motion
   std::vector<std::string> sounds;
   std::vector<std::uint8_t> masks;
 };

@@ -6,14 +6,6 @@ namespace duskmoor {
 
 namespace {
 
-Rgb multiplied(Rgb first, Rgb second) {
-  Rgb product = 0;
-  for (const unsigned shift : {0U, 8U, 16U}) {
-    product |= ((first >> shift & 255U) * (second >> shift & 255U) / 255U) << shift;
-  }
-  return product;
-}
-
 Rect within(const Rect& rect, const std::optional<Rect>& crop) {
   return crop ? rect.intersected(*crop) : rect;
 }
@@ -39,7 +31,7 @@ Scene::View Scene::enter(View view, const Clip& child) const {
   view.z = placement.z;
   view.mirroredX ^= placement.scaleX < 0;
   view.mirroredY ^= placement.scaleY < 0;
-  if (layer != nullptr && layer->tint != white) view.tint = multiplied(view.tint, layer->tint);
+  if (layer != nullptr && layer->tint != white) view.tint = tinted(view.tint, layer->tint);
   if (child.crop_) view.crop = within(view.matrix * *child.crop_, view.crop);
   return view;
 }

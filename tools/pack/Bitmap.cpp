@@ -1,0 +1,70 @@
+#include "pack/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace duskmoor::pack {
+
+namespace {
+
+Bitmap cropped(const Bitmap& whole, int left, int top, int right, int bottom) {
+  const double pointsAPixel = whole.bounds.width() / whole.width;
+  Bitmap part{.width = right - left,
+              .height = bottom - top,
+              .bounds = {whole.bounds.left + left * pointsAPixel, whole.bounds.top + top * pointsAPixel,
+                         whole.bounds.left + right * pointsAPixel, whole.bounds.top + bottom * pointsAPixel}};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) part.pixels.push_back(whole.at(x, y));
+  }
+  return part;
+}
+
+Bitmap trimmed(const Bitmap& whole) {
+  int left = whole.width;
+  int top = whole.height;
+  int right = 0;
+  int bottom = 0;
+  for (int y = 0; y < whole.height; ++y) {
+    for (int x = 0; x < whole.width; ++x) {
+      if (whole.at(x, y) == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right == 0) return cropped(whole, 0, 0, 1, 1);
+  Bitmap tight = cropped(whole, left, top, right, bottom);
+  // A clear rim keeps edges smooth when the picture is turned.
+  return tight.opaque() ? tight
+                        : cropped(whole, std::max(left - 1, 0), std::max(top - 1, 0), std::min(right + 1, whole.width),
+                                  std::min(bottom + 1, whole.height));
+}
+
+}  // namespace
+
+Bitmap Bitmap::paint(const Rect& reach, double density, const std::function<void(cairo_t*)>& draw) {
+  const Rect box{std::floor(reach.left * density) - 2, std::floor(reach.top * density) - 2,
+                 std::ceil(reach.right * density) + 2, std::ceil(reach.bottom * density) + 2};
+  Bitmap whole{.width = static_cast<int>(box.width()),
+               .height = static_cast<int>(box.height()),
+               .bounds = Matrix{.a = 1 / density, .d = 1 / density} * box};
+  whole.pixels.resize(static_cast<std::size_t>(whole.width) * whole.height);
+
+  const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          whole.width, whole.height, whole.width * 4),
+      cairo_surface_destroy);
+  const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(surface.get()), cairo_destroy);
+  cairo_translate(cairo.get(), -box.left, -box.top);
+  cairo_scale(cairo.get(), density, density);
+  draw(cairo.get());
+  cairo_surface_flush(surface.get());
+  return trimmed(whole);
+}
+
+bool Bitmap::opaque() const {
+  return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24U == 255; });
+}
+
+}  // namespace duskmoor::pack
