@@ -57,7 +57,9 @@ Layout layOut(const std::vector<Bitmap>& bitmaps, const std::vector<std::size_t>
 Layout tightestLayout(const std::vector<Bitmap>& bitmaps, const std::vector<std::size_t>& order) {
   int width = 0;
   for (const std::size_t index : order) width = std::max(width, bitmaps[index].width + 2 * gutter);
-  const auto cost = [](const Layout& layout) { return std::pair(layout.leftOver.size(), layout.width * layout.height); };
+  const auto cost = [](const Layout& layout) {
+    return std::pair(layout.leftOver.size(), layout.width * layout.height);
+  };
   Layout best = layOut(bitmaps, order, width);
   for (width += 64; width <= largestPage; width += 64) {
     Layout tried = layOut(bitmaps, order, width);
@@ -72,10 +74,9 @@ Rgba straightColour(const Bitmap& bitmap, int x, int y) {
     return bitmap.at(std::clamp(x + dx, 0, bitmap.width - 1), std::clamp(y + dy, 0, bitmap.height - 1));
   };
   const std::uint32_t own = near(0, 0);
-  const std::uint32_t pixel =
-      own != 0 ? own
-               : std::max({near(-1, -1), near(0, -1), near(1, -1), near(-1, 0), near(1, 0), near(-1, 1), near(0, 1),
-                           near(1, 1)});
+  const std::uint32_t pixel = own != 0 ? own
+                                       : std::max({near(-1, -1), near(0, -1), near(1, -1), near(-1, 0), near(1, 0),
+                                                   near(-1, 1), near(0, 1), near(1, 1)});
   const std::uint32_t alpha = std::max(pixel >> 24U, 1U);
   const auto channel = [&](unsigned shift) {
     return static_cast<std::uint8_t>(((pixel >> shift & 255U) * 255 + alpha / 2) / alpha);

@@ -19,9 +19,9 @@ KeyList operator+(KeyList first, const KeyList& second) {
 
 const KeyList timingKeys{"frames", "loop", "once"};
 const KeyList clipKeys =
-    timingKeys + KeyList{"use",   "with",  "like", "layers",  "states", "over",   "area",   "text",
-                         "field", "size",  "color", "outline", "width",  "align",  "stops",  "labels",
-                         "crop",  "presses", "cursor", "motion", "attach", "limbs"};
+    timingKeys + KeyList{"use",   "with",    "like",   "layers",  "states", "over",  "area",  "text",
+                         "field", "size",    "color",  "outline", "width",  "align", "stops", "labels",
+                         "crop",  "presses", "cursor", "motion",  "attach", "limbs"};
 KeyList layerKeys() {
   return animatedKeys + KeyList{"name", "pivot", "tint", "upright", "visible", "during", "on"};
 }
@@ -53,8 +53,8 @@ Limb readLimb(const Node& limb) {
   }
   const Point lengths = limb["lengths"].point();
   if (lengths.x <= 0 || lengths.y <= 0) limb["lengths"].fail("lengths must be above 0");
-  return {limb["upper"].word(), limb["lower"].word(), limb["end"].value,    limb["target"].word(),
-          lengths.x,            lengths.y,            limb["elbow"].point()};
+  return {limb["upper"].word(), limb["lower"].word(), limb["end"].value, limb["target"].word(), lengths.x, lengths.y,
+          limb["elbow"].point()};
 }
 
 // Values that never change need no track.
@@ -190,8 +190,9 @@ void ClipCompiler::addStates(Symbol& symbol, const Node& clip) {
     }
   });
   symbol.stopped = clip["states"].isMap();
-  clip["labels"].forEachEntry(
-      [&](const std::string& name, const Node& number) { symbol.labels.push_back({name, number.frame()}); });
+  clip["labels"].forEachEntry([&](const std::string& name, const Node& number) {
+    symbol.labels.push_back({name, number.frame()});
+  });
   std::ranges::stable_sort(symbol.labels, {}, &Label::frame);
 
   addLayers(symbol, clip["layers"], clip);
@@ -221,7 +222,8 @@ void ClipCompiler::addTiming(Symbol& symbol, const Node& clip) {
 
   if (clip["frames"]) {
     symbol.frames = clip["frames"].frame();
-    if (symbol.frames < needed) clip["frames"].fail("there is a state, label or stop on frame " + std::to_string(needed));
+    if (symbol.frames < needed)
+      clip["frames"].fail("there is a state, label or stop on frame " + std::to_string(needed));
   } else if (!clip["use"] || clip["motion"]) {
     symbol.frames = std::max(needed, motions_.naturalLength(clip["motion"]));
     for (const Layer& layer : symbol.layers) {

@@ -72,9 +72,9 @@ void checkReferences(xmlNode* root, xmlNode* usedFiles, const fs::path& file) {
     for (const char* name : {"href", "fill", "stroke", "clip-path", "mask", "filter"}) {
       const std::string value = attribute(element, name);
       std::smatch match;
-      const std::string id = std::regex_search(value, match, paintReference)              ? match[1].str()
+      const std::string id = std::regex_search(value, match, paintReference)         ? match[1].str()
                              : name == std::string("href") && value.starts_with('#') ? value.substr(1)
-                                                                                          : "";
+                                                                                     : "";
       if (!id.empty() && !ids.contains(id)) throw DataError({file, element->line}, "there is no #" + id);
     }
   });
@@ -161,7 +161,8 @@ void Drawing::bake(const fs::path& cache) {
   const auto page = [&](std::size_t index) { return folder / (std::to_string(index) + ".png"); };
   if (fs::exists(folder / format::clipsEntry)) {
     atlas_.data = format::decode(readBytes(folder / format::clipsEntry), readBytes(folder / format::masksEntry));
-    for (std::size_t index = 0; index < atlas_.data.pages.size(); ++index) atlas_.pngs.push_back(readBytes(page(index)));
+    for (std::size_t index = 0; index < atlas_.data.pages.size(); ++index)
+      atlas_.pngs.push_back(readBytes(page(index)));
     return;
   }
 

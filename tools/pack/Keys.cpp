@@ -66,11 +66,13 @@ Animation readAnimation(const Node& values, const Node& defaultEase) {
     const std::vector<WrittenKey> keys = readKeys(values[setting.key], setting.key == "z" ? Ease::step : ease);
     for (std::size_t axis = 0; axis < setting.properties.size(); ++axis) {
       Track& track = animation.tracks.emplace_back(Track{setting.properties[axis]});
-      for (const WrittenKey& key : keys) track.keys.push_back({key.frame, readValue(key.value, setting, axis), key.ease});
+      for (const WrittenKey& key : keys)
+        track.keys.push_back({key.frame, readValue(key.value, setting, axis), key.ease});
     }
   }
   if (values["show"]) {
-    for (const WrittenKey& key : readKeys(values["show"], ease)) animation.shows.push_back({key.frame, key.value.word()});
+    for (const WrittenKey& key : readKeys(values["show"], ease))
+      animation.shows.push_back({key.frame, key.value.word()});
   }
   return animation;
 }

@@ -6,8 +6,8 @@
 // Reads the values and keys that layers and motions share.
 namespace duskmoor::pack {
 
-inline const std::vector<std::string_view> animatedKeys{"at",     "angle", "scale", "opacity", "move", "turn",
-                                                        "squash", "z",     "show",  "ease"};
+inline const std::vector<std::string_view> animatedKeys{"at",   "angle",  "scale", "opacity", "move",
+                                                        "turn", "squash", "z",     "show",    "ease"};
 
 Animation readAnimation(const Node& values, const Node& defaultEase = {});
 FrameRange readRange(const Node& range);

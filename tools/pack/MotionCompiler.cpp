@@ -1,5 +1,6 @@
 #include "pack/MotionCompiler.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "pack/Keys.h"

@@ -1,5 +1,7 @@
 #include "pack/Packer.h"
 
+#include <algorithm>
+
 #include "pack/ClipCompiler.h"
 #include "runtime/Movie.h"
 

@@ -19,8 +19,9 @@ Project::Project(const fs::path& assets) : assets_(assets), movies_(Node::load(a
 
 void Project::addClips(const fs::path& file) {
   const Node document = Node::load(file);
-  document.without({"motions"}).forEachEntry(
-      [&](const std::string& name, const Node& clip) { clips_.add(name, {.where = clip.where, .clip = clip}); });
+  document.without({"motions"}).forEachEntry([&](const std::string& name, const Node& clip) {
+    clips_.add(name, {.where = clip.where, .clip = clip});
+  });
   document["motions"].forEachEntry([&](const std::string& name, const Node& motion) { motions_.add(name, motion); });
 }
 
