@@ -3,9 +3,11 @@
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "runtime/MovieFormat.h"
 
@@ -15,10 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* bakingVersion = "1";  // raise it when baking changes
-constexpr RsvgRectangle viewport{0, 0, 800, 480};
+constexpr const char* bakingVersion = "2";                   // raise it when baking changes
+constexpr std::string_view viewBoxMark = "0 0 8.000 8.000";  // replaced for each picture
 
 using Document = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
+using Svg = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
 const xmlChar* xml(const char* text) {
   return reinterpret_cast<const xmlChar*>(text);
@@ -86,6 +89,24 @@ void check(bool succeeded, GError* const& error, const Where& where) {
   throw DataError(where, error != nullptr ? error->message : "cannot be drawn");
 }
 
+Svg load(const std::string& text, const Where& where) {
+  GError* error = nullptr;
+  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
+  check(svg != nullptr, error, where);
+  return svg;
+}
+
+// Whole points, with a margin: filters and markers can paint a little outside of the ink that is reported.
+Rect measure(const Svg& svg, const std::string& id, const Where& where) {
+  constexpr RsvgRectangle viewport{0, 0, 8, 8};
+  constexpr double margin = 16;
+  RsvgRectangle ink;
+  GError* error = nullptr;
+  check(rsvg_handle_get_geometry_for_layer(svg.get(), id.c_str(), &viewport, &ink, nullptr, &error) != 0, error, where);
+  return {std::floor(ink.x) - margin, std::floor(ink.y) - margin, std::ceil(ink.x + ink.width) + margin,
+          std::ceil(ink.y + ink.height) + margin};
+}
+
 Bytes readBytes(const fs::path& file) {
   const std::string text = readFile(file);
   return {text.begin(), text.end()};
@@ -111,7 +132,8 @@ Drawing::Drawing(const fs::path& file, const fs::path& assets) : file_(file) {
   }
 
   // One user unit is one point, whatever size the file gives itself for viewing.
-  for (const char* name : {"viewBox", "width", "height"}) xmlUnsetProp(root, xml(name));
+  for (const char* name : {"width", "height"}) xmlUnsetProp(root, xml(name));
+  xmlSetProp(root, xml("viewBox"), xml(viewBoxMark.data()));
   xmlSetProp(root, xml("overflow"), xml("visible"));
 
   std::unique_ptr<xmlNode, void (*)(xmlNode*)> defs(xmlNewDocNode(document.get(), root->ns, xml("defs"), nullptr),
@@ -132,24 +154,22 @@ std::string Drawing::fingerprint() const {
 }
 
 std::vector<Bitmap> Drawing::paint() const {
-  GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, void (*)(gpointer)> svg(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error), g_object_unref);
-  check(svg != nullptr, error, {file_});
-
+  const Svg whole = load(svg_, {file_});
   std::vector<Bitmap> bitmaps;
   for (const Group& group : groups_) {
     const std::string id = "#" + group.id;
-    RsvgRectangle ink;
-    check(rsvg_handle_get_geometry_for_layer(svg.get(), id.c_str(), &viewport, &ink, nullptr, &error) != 0, error,
-          group.where);
-    // Filters and markers can paint a little outside of what is measured.
-    constexpr double margin = 16;
-    const Rect reach{ink.x - margin, ink.y - margin, ink.x + ink.width + margin, ink.y + ink.height + margin};
+    const Rect reach = measure(whole, id, group.where);
     if (std::max(reach.width(), reach.height()) * group.density > Atlas::largestSide - 8) {
       throw DataError(group.where, group.id + " is too large: clip it, or lower its data-density");
     }
+    // Translucent and clipped groups are cut off at the viewport, so each picture gets one around itself.
+    const RsvgRectangle viewport{reach.left, reach.top, reach.width(), reach.height()};
+    std::ostringstream viewBox;
+    viewBox << viewport.x << ' ' << viewport.y << ' ' << viewport.width << ' ' << viewport.height;
+    std::string text = svg_;
+    const Svg svg = load(text.replace(text.find(viewBoxMark), viewBoxMark.size(), viewBox.str()), group.where);
     bitmaps.push_back(Bitmap::paint(reach, group.density, [&](cairo_t* cairo) {
+      GError* error = nullptr;
       check(rsvg_handle_render_layer(svg.get(), cairo, id.c_str(), &viewport, &error) != 0, error, group.where);
     }));
   }
