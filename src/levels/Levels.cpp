@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "levels/hallway/Step13_Duskmoor.h"
 #include "levels/rooms/tattoo/Step7_Duskmoor.h"
 
 namespace duskmoor {
@@ -11,6 +12,8 @@ std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
   switch (number) {
     case 7:
       return std::make_shared<Step7_Duskmoor>(document);
+    case hallwayLevel:
+      return std::make_shared<Step13_Duskmoor>(document);
     default:
       throw std::logic_error("there is no level " + std::to_string(number));
   }
