@@ -18,7 +18,7 @@ void Step7_Duskmoor::bookWishes() {
          .pick = "hitBook",
          .shows = "fr_book1",
          .point = 17,
-         .onPick = poses("jake3", "normal")},
+         .onPick = &Self::secondBookTaken},
         &Self::readTogether);
 }
 
@@ -47,6 +47,11 @@ void Step7_Duskmoor::toldToShare() {
   pose("jake3", "bookAnim");
   placeBubble(L, {.x = 639.1, .y = 120, .scaleX = 1, .scaleY = 1});
   order(L, "wantBook");
+}
+
+void Step7_Duskmoor::secondBookTaken() {
+  hide({"hitBook"});
+  pose("jake3", "normal");
 }
 
 void Step7_Duskmoor::readTogether() {

@@ -83,6 +83,7 @@ class Step7_Duskmoor : public Room {
   void tugOverBook();
   void manNoDone();
   void toldToShare();
+  void secondBookTaken();
   void readTogether();
   void bookClosed();
   void manCallsThem();

@@ -1,0 +1,144 @@
+// The ways in which a room may differ from the tattoo room, tried out on its scenery.
+#include <gtest/gtest.h>
+
+#include "levels/rooms/Room.h"
+#include "support/Player.h"
+
+namespace duskmoor {
+namespace {
+
+class BareRoom : public Room {
+ public:
+  BareRoom(Duskmoor& document, RoomValues values) : Room(document, std::move(values)) {}
+
+  using Room::closingLaugh, Room::give, Room::order, Room::orderByHand, Room::rub, Room::slot, Room::tap;
+
+ private:
+  void setScreen() override {
+    blank({"pimsy4", "liam4", "jake5"});
+    enter(P, "pimsy8");
+  }
+};
+
+class RoomValuesTest : public testing::Test {
+ protected:
+  BareRoom& open() {
+    player.openLevel(7);
+    return player.level<BareRoom>();
+  }
+
+  int frameOf(std::string_view path) const { return player.clip(path).currentFrame(); }
+
+  int score() {
+    player.tick();
+    return std::stoi(player.clip("scoreText").text());
+  }
+
+  void dropWrongly() {
+    player.tap(Point{2, 478});
+    player.tick(8);
+  }
+
+  RoomValues values{
+      .symbol = "Step7_Duskmoor",
+      .levelTime = 100,
+      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}}},
+      .props = {{"scissor"}},
+  };
+  Player player{{.levels = [this](int, Duskmoor& document) { return std::make_shared<BareRoom>(document, values); }}};
+};
+
+TEST_F(RoomValuesTest, AStandGoesOnAFrameForEachThingTakenUntilItIsEmpty) {
+  values.props = {{.name = "bag", .stand = true, .emptyFrame = 2}};
+  BareRoom& room = open();
+  room.give({.asker = P, .order = "wantBag", .pick = "bag"}, {});
+
+  player.tap("bag");
+  EXPECT_EQ(frameOf("bag"), 2);
+  EXPECT_TRUE(player.shows("bag"));
+  dropWrongly();
+  EXPECT_EQ(frameOf("bag"), 1);
+
+  room.orderByHand(P, "wantBag");
+  player.carry("bag", "pimsy8");
+  player.tap("bag");
+  EXPECT_EQ(room.dragObject(), nullptr);
+  EXPECT_EQ(score(), 100);
+}
+
+TEST_F(RoomValuesTest, TheHintHandShowsWhereAWantedPropGoesForAsLongAsItIsCarried) {
+  BareRoom& room = open();
+  room.give({.asker = P, .order = "wantScissor", .pick = "scissor", .dropOn = "hitJake", .hand = 5}, {});
+  room.order(P, "wantScissor");
+
+  player.tap("scissor");
+  EXPECT_EQ(frameOf("hand1"), 1);
+  player.waitForLabel("bubbleP", "canAct");
+  EXPECT_EQ(frameOf("hand1"), 5);
+  dropWrongly();
+  EXPECT_EQ(frameOf("hand1"), 1);
+  EXPECT_FALSE(player.canPress("hitJake"));
+  player.tap("scissor");
+  EXPECT_EQ(frameOf("hand1"), 5);
+}
+
+TEST_F(RoomValuesTest, ARubTakesItsNumberOfMovesAndAPatientChildStaysCalm) {
+  BareRoom& room = open();
+  room.rub({.asker = P, .order = "moveHand", .pick = "hitJake", .moves = 10, .patient = true}, {});
+  room.orderByHand(P, "moveHand");
+  player.tick(100);
+  EXPECT_EQ(player.label("pimsy8"), "normal");
+
+  const Point spot = player.spot("hitJake");
+  for (int move = 1; move <= 10; ++move) {
+    EXPECT_EQ(score(), 0);
+    player.hover(spot + Point{static_cast<double>(move), 0});
+  }
+  EXPECT_EQ(score(), 100);
+}
+
+TEST_F(RoomValuesTest, AKeptOrderIsServedAgainAndAJumpingBarDoesNotFill) {
+  values.barJump = 3;
+  BareRoom& room = open();
+  room.tap({.asker = P, .order = "more", .pick = "hitJake", .keepsOrder = true}, {});
+  room.orderByHand(P, "more");
+  player.tap("hitJake");
+  player.tap("hitJake");
+  player.tick(30);
+  EXPECT_EQ(score(), 200);
+  EXPECT_EQ(frameOf("gameBar"), 7);
+}
+
+TEST_F(RoomValuesTest, AMirrorImageTakesTheSameMoodSteps) {
+  BareRoom& room = open();
+  room.slot(P).mood.mirror = &player.clip("pimsy1");
+  room.slot(P).mood.startClock();
+  player.waitForLabel("pimsy8", "tense");
+  EXPECT_EQ(player.label("pimsy1"), "tense");
+}
+
+TEST_F(RoomValuesTest, ThePauseButtonMayNeedEmptyHands) {
+  open();
+  player.tap("scissor");
+  player.tap("btnPause");
+  EXPECT_FALSE(player.state().Paused);
+  player.tick(8);
+  player.tap("btnPause");
+  EXPECT_TRUE(player.state().Paused);
+  EXPECT_EQ(frameOf("btnPause"), 2);
+}
+
+TEST_F(RoomValuesTest, TheLastRoomWinsTheGame) {
+  values.levelUpSound = false;
+  values.winsGame = true;
+  open().closingLaugh({"laugh"});
+  EXPECT_FALSE(player.canPress("btnPause"));
+  EXPECT_EQ(player.waitUntil("the panel", [&] { return player.state().isLevelUp; }), 20);
+  player.tick(3);
+  player.tap("btnNext");
+  EXPECT_EQ(player.screen(), "win");
+  EXPECT_FALSE(player.heard(SOUND_LEVELUP));
+}
+
+}  // namespace
+}  // namespace duskmoor
