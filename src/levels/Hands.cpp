@@ -8,6 +8,7 @@ namespace duskmoor {
 
 Hands::Hands(Clip& level)
     : hand1_(level.child("hand1")), bigHand_(level.child("bigHand")), soundPannel_(level.child("soundPannel")) {
+  level.addChildAtBottom(level.library().make("Anywhere"));
   hand1_.setPresses(Presses::none);
   stopPointing();
   park(bigHand_);

@@ -74,6 +74,7 @@ TEST_F(RoomMechanics, AChildKeepsHoldOfHerLollyThroughHerMoodsAndAGrownUpOnlyFro
     player.tick();
     EXPECT_EQ(player.isPlaying(SOUND_SOB), ahead == 2);
   }
+  player.tap("pimsy2");
 
   room.playUntil(M, "wantLiam");
   player.forgetSounds();
