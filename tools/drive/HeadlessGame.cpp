@@ -37,8 +37,10 @@ Duskmoor& HeadlessGame::startGame() {
 
 void HeadlessGame::openLevel(int level) {
   if (level < firstRoom || level > hallwayLevel) throw std::invalid_argument("the levels are 7 to 13");
-  Duskmoor& game = startGame();
+  jumpToLevel(startGame(), level);
+}
 
+void jumpToLevel(Duskmoor& game, int level) {
   // What a player would have left behind on the way there.
   game.removeExitScreen();
   if (game.state().Paused) game.unpauseGame();

@@ -36,7 +36,7 @@ class HeadlessGame {
   void tick();
   // Skips the preloader, and takes the one tick that loading needs. Does nothing once the game runs.
   Duskmoor& startGame();
-  // By way of a room's tutorial page, which starts its music.
+  // Starts the game if need be.
   void openLevel(int level);
 
   // Instance names joined by dots; the first is looked for on the whole stage.
@@ -50,5 +50,8 @@ class HeadlessGame {
   MainClass& launcher_;
   Camera camera_;
 };
+
+// From wherever the game is, by way of a room's tutorial page, which starts its music.
+void jumpToLevel(Duskmoor& game, int level);
 
 }  // namespace duskmoor

@@ -1,0 +1,24 @@
+# The table that scripts/bench.sh prints. $bare and $game are the programs' results, $launches their times to the
+# first picture in seconds, and $movies the size of the movie files in bytes.
+
+def median: sort | .[length / 2 | floor];
+def peak: .benchmarks | map(.peakMiB) | max;
+def worst($kind): .benchmarks | map(select(.name | startswith($kind))) | max_by(.real_time);
+def level: " (level \(.name | split("/")[1]))";
+
+def left($width): (. + " " * $width)[:$width];
+def right($width): (" " * $width + .)[-$width:];
+def figure: if . == null then "" else . * 10 | round / 10 | tostring end | right(10);
+def row($what; $bare; $game; $limit):
+  ($what | left(42)) + ($bare | figure) + ($game | figure) + ($limit | figure) + (if $game > $limit then "  over" else "" end);
+
+($launches.bare | median * 1000) as $bareLaunch
+| ($bare | worst("frame").real_time) as $bareFrame
+| ("" | left(42)) + (["bare", "game", "at most"] | map(right(10)) | add),
+  row("launch to first picture, ms"; $bareLaunch; $launches.game | median * 1000; $bareLaunch * 1.5),
+  ($game | worst("frame") | row("a frame, ms" + level; $bareFrame; .real_time; $bareFrame * 2.5)),
+  row("peak memory, MiB"; $bare | peak; $game | peak; ($bare | peak) + 70),
+  row("start click to welcome screen, ms"; null; $game | worst("start").real_time; 300),
+  ($game | worst("enter") | row("entering a room, ms" + level; null; .real_time; 100)),
+  ($game | worst("tick") | row("a tick without drawing, µs" + level; null; .real_time * 1000; 50)),
+  row("both movie files, MiB"; null; $movies / 1048576; 25)

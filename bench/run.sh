@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Measures a finished build on the current display. Usage: run.sh BUILD_FOLDER [OPTIONS FOR bench-game]
+set -euo pipefail
+bench=$(cd "$(dirname "$0")" && pwd)
+cd "$1"
+
+export SDL_RENDER_VSYNC=0 ALSOFT_DRIVERS=null
+printf 'level 13\nshot backdrop.png\n' | ./duskmoor-drive --size 1600x960 >/dev/null
+
+# Prints the seconds to the first picture of each of several launches.
+launches() {
+  local start
+  for _ in {1..7}; do
+    start=$(date +%s.%N)
+    "$@" --benchmark_filter='^(start|frame/iter)' --benchmark_format=json |
+      jq --argjson start "$start" '(.context.firstPicture | tonumber) - $start'
+  done | jq -s .
+}
+
+jq -rn -f "$bench/report.jq" \
+  --argjson launches "{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}" \
+  --argjson bare "$(./bench-bare backdrop.png --benchmark_format=json)" \
+  --argjson game "$(./bench-game --benchmark_format=json "${@:2}" | tee bench-game.json)" \
+  --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
+echo "Each level is measured in its opening scene. Every level's figures are in $1/bench-game.json."
