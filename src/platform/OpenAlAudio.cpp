@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,21 @@
 #include "platform/Log.h"
 
 namespace duskmoor {
+namespace {
+
+// With no sound card the drivers print nine lines of their own, which read like a crash.
+ALCdevice* openSpeakersQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
+}  // namespace
 
 class OpenAlAudio::Device {
  public:
@@ -21,7 +38,7 @@ class OpenAlAudio::Device {
                                            ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
     }
     attributes.push_back(0);
-    device_ = output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device_ = output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakersQuietly();
     if (device_ != nullptr) context_ = alcCreateContext(device_, attributes.data());
     if (works()) {
       alcMakeContextCurrent(context_);
