@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sound/SoundController_Duskmoor.h"
+#include "sound/SoundTable.h"
 #include "support/Player.h"
 
 namespace duskmoor {
