@@ -120,6 +120,17 @@ TEST_F(ScreenFlow, TheWinSmileyShowsTheMeanRankRoundedUp) {
   }
 }
 
+TEST_F(ScreenFlow, ADoubleTapOnTheLastNextButtonDoesNotSkipTheWin) {
+  player.openLevel(11);
+  player.clip("levelUp").gotoAndPlay(2);
+  player.tick(10);
+  ASSERT_EQ(player.clip("levelUp").currentFrame(), 5);
+  const Point next = player.spot("btnNext");
+  player.document().createYouWin();
+  player.tap(next);
+  EXPECT_EQ(player.screen(), "win");
+}
+
 TEST_F(ScreenFlow, EveryCloseButtonQuits) {
   const auto quits = [&] {
     player.tap("btnClose");
