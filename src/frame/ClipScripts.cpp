@@ -61,9 +61,10 @@ void ClipScript::talk(TalkFrames frames, Speech& speech) {
       box->play();
     }
   };
-  holdAt(frames.lastFrame, [&speech, owner = &owner_] {
-    speech.talkDone(*owner);
-  }).install(frames.lastFrame, [=](Clip& animation) { animation.addFrameScript(frames.countFrame, endPass); });
+  const auto endLine = [&speech, owner = &owner_] { speech.talkDone(*owner); };
+  holdAt(frames.lastFrame, endLine).install(frames.lastFrame, [=](Clip& animation) {
+    animation.addFrameScript(frames.countFrame, endPass);
+  });
 }
 
 void ClipScript::install(int length, Clip::Script addEnding) {

@@ -183,6 +183,19 @@ TEST_F(RoomMechanics, ASecondLastsThirtyOneTicksAndAPauseHoldsEveryCount) {
   EXPECT_EQ(player.waitUntil("04:57", [&] { return clock() == "04:57"; }), 23);
 }
 
+TEST_F(RoomMechanics, APauseSendsAPropHomeButLeavesAChildOnThePointer) {
+  player.waitForLabel("bubbleP", "canAct");
+  for (const std::string_view picked : {"scissor", "pimsy8"}) {
+    player.tap(picked);
+    player.tap("btnPause");
+    ASSERT_TRUE(player.state().Paused);
+    player.back();
+    player.tick(10);
+  }
+  EXPECT_TRUE(player.shows("scissor"));
+  EXPECT_EQ(carried(), &player.clip("Dpimsy"));
+}
+
 TEST_F(RoomMechanics, TheLevelUpPanelLeadsOnOnlyOnceItRestsAndCannotBePausedOver) {
   room.playUntil(P, "showTatto");
   room.playMove();

@@ -194,8 +194,8 @@ void RoomPlayer::pauseForAWhile() {
 void RoomPlayer::checkOpening(const Move& move) {
   const Clip& bubble = room().child(std::string("bubble") + static_cast<char>(move.asker));
   if (bubble.currentFrame() > 1) {
-    const Rect box = bubble.child("hint").bounds().value_or(Rect{});
-    EXPECT_TRUE(!box.empty() && isInside(box, Duskmoor::area)) << "the bubble's picture is " << describe(box);
+    const Rect box = bubble.bounds().value_or(Rect{});
+    EXPECT_TRUE(!box.empty() && isInside(box, Duskmoor::area)) << "the bubble is " << describe(box);
   }
 
   std::vector<std::string> loops = player_.loops();
