@@ -1,19 +1,34 @@
 #include "platform/Application.h"
 
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Log.h"
 #include "platform/MovieFolder.h"
 #include "platform/WebLink.h"
 
 namespace duskmoor {
+namespace {
 
 using namespace std::chrono_literals;
+
+// Left to itself, glibc learns to keep freed pictures for reuse, and the game grows by 60 MiB over a few scenes.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
 
 Application::Application(const Options& options, std::uint64_t seed)
     : window_(options.size, options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed),
       renderer_(window_.canvas()),
-      stage_(*this, audio_, seed) {}
+      stage_(*this, audio_, seed) {
+  returnLargeBlocksToTheSystem();
+}
 
 void Application::run() {
   using Clock = std::chrono::steady_clock;
