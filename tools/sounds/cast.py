@@ -15,8 +15,8 @@ class Voice:
 
 PIMSY = Voice(hertz=285, formants=1.07, pace=1.05, breath=0.1)
 JASMINE = Voice(hertz=255, formants=1.04, lilt=1.15, breath=0.16)
-AKITO = Voice(hertz=268, formants=0.99, lilt=0.75, pace=0.9, breath=0.06)
-LIAM = Voice(hertz=228, formants=1.02, lilt=0.9, pace=0.96, breath=0.08)
+AKITO = Voice(hertz=268, formants=0.99, lilt=0.75, pace=0.97, breath=0.06)
+LIAM = Voice(hertz=228, formants=1.02, lilt=0.9, pace=1.02, breath=0.08)
 JAKE = Voice(hertz=203, formants=0.97, lilt=1.1, pace=1.05, breath=0.2)
 TEACHER = Voice(hertz=182, formants=0.98, pace=1.1, breath=0.12)
 WITCH = Voice(hertz=215, formants=1.08, lilt=1.3, pace=1.1, breath=0.2, quaver=0.8)

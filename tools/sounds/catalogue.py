@@ -12,14 +12,31 @@ CENTRE_GAIN = 0.596
 
 # role: (loudness in LUFS, highest peak in dB), both as heard at the game's usual volume
 ROLES = {
-    "tune": (-21, -11),
-    "voice": (-14.5, -8),  # a line spoken alone
-    "chorus": (-16, -10),  # a voice that is sometimes one of three, or goes on and on
-    "group": (-18, -12),  # laughs and squeals, up to five at once
-    "mood": (-18, -11),  # heard again and again while a child waits
-    "effect": (-19, -9),
-    "tap": (-21, -8),  # so short that it meters lower than it sounds
-    "quiet": (-28, -13),
+    "tune": (-22, -12.5),
+    "voice": (-15, -8),  # a line spoken alone
+    "chatter": (-17, -9),  # a voice that goes on and on, or is meant to startle
+    "chorus": (-17.5, -11.3),  # a word that is sometimes said by three at once
+    "group": (-20, -13),  # laughs, squeals and others that come up to five at once
+    "mood": (-18.5, -10),  # heard again and again while a child waits
+    "effect": (-19.5, -9.5),
+    "tap": (-21.5, -9),  # so short that it meters lower than it sounds
+    "quiet": (-28, -14),
+}
+
+# Seconds of silence before voices that the game starts on the same tick as others. Children do
+# not speak in lockstep, and this way their loudest moments do not add up.
+LATE = {
+    "HelloSound1": 0.12,
+    "HelloSound2": 0.24,
+    "ThanksSound1": 0.12,
+    "ThanksSound2": 0.24,
+    "LiamOk": 0.1,
+    "JasOk": 0.22,
+    "LaughLiam": 0.08,
+    "LaughJake": 0.14,
+    "LaughAkito": 0.17,
+    "TeacherLaugh": 0.22,
+    "ShockSoundJake": 0.15,
 }
 
 

@@ -1,6 +1,7 @@
 """Measures the finished files, and fails if one falls short."""
 
 import argparse
+import itertools
 import sys
 
 import numpy as np
@@ -8,16 +9,16 @@ import soundfile
 from scipy import fft
 
 import dsp
-from catalogue import CATALOGUE, ROLES, SOUNDS_DIR, VOLUME
+from catalogue import CATALOGUE, LATE, ROLES, SOUNDS_DIR, VOLUME
 from lines import LINES
 from listener import transcribe, words
-from meter import loudness, true_peak
+from meter import loudness, seam, true_peak
 
 MOST_BYTES = 9 * 2**20
 SHORTEST_TUNE = 25
 PEAK_LIMIT = -1
 MOST_ALIKE = 0.9
-MOST_SEAM = 3
+MOST_SEAM = 1.5
 
 # The thickest moments of the game: each set starts on the same tick.
 PILE_UPS = [
@@ -51,7 +52,11 @@ def check_files(sounds):
 
 def check_levels(sounds):
     for role, (target, _) in ROLES.items():
-        played = {n: e.in_play(sounds[n]) for n, e in CATALOGUE.items() if e.role == role}
+        played = {
+            name: entry.in_play(sounds[name][dsp.samples(LATE.get(name, 0)) :])
+            for name, entry in CATALOGUE.items()
+            if entry.role == role
+        }
         levels = {name: loudness(sound) for name, sound in played.items()}
         peak = max(map(true_peak, played.values()))
         low, high = min(levels.values()), max(levels.values())
@@ -64,19 +69,13 @@ def check_levels(sounds):
     yield from (f"{name} peaks at {p:.1f} dB" for name, p in peaks.items() if p > PEAK_LIMIT)
 
 
-def seam(sound):
-    """The kink where a loop joins, against the sharpest one in the 20 ms round it."""
-    reach = dsp.samples(0.01)
-    kinks = np.abs(np.diff(np.concatenate([sound[-reach:], sound[:reach]]), 2, axis=0))
-    join = [reach - 2, reach - 1]
-    inaudible = np.abs(sound).max() * dsp.gain(-54)
-    return kinks[join].max() / max(np.delete(kinks, join, axis=0).max(), inaudible)
-
-
 def check_ends(sounds):
     seams = {name: seam(sound) for name, sound in sounds.items() if CATALOGUE[name].loops}
-    print(f"loops: {len(seams)}, worst seam {max(seams.values()):.2f} times its surroundings")
-    yield from (f"{name} clicks as it loops ({s:.1f})" for name, s in seams.items() if s > MOST_SEAM)
+    worst = max(seams, key=seams.get)
+    print(f"loops: {len(seams)}, worst seam {seams[worst]:.2f} times its surroundings ({worst})")
+    yield from (
+        f"{name} clicks as it loops ({s:.1f})" for name, s in seams.items() if s > MOST_SEAM
+    )
     for name, sound in sounds.items():
         entry = CATALOGUE[name]
         if entry.is_tune and dsp.rms(sound[-dsp.samples(0.2) :]) < dsp.rms(sound) * dsp.gain(-20):
@@ -99,12 +98,28 @@ def check_uniqueness(sounds):
     yield from (f"{a} is too like {b}" for likeness, a, b in pairs if likeness > MOST_ALIKE)
 
 
+def _over_music(sounds):
+    """Each line at its level in play, over a stretch of one of the tunes."""
+    tunes = [entry for entry in CATALOGUE.values() if entry.is_tune]
+    mixed = {}
+    for name, tune in zip(LINES, itertools.cycle(tunes)):
+        line = CATALOGUE[name].in_play(sounds[name])
+        mixed[name] = (line + tune.in_play(sounds[tune.name][dsp.RATE :][: len(line)])).mean(axis=1)
+    return mixed
+
+
 def check_speech(sounds):
     spoken = {name: sounds[name] for name in LINES}
     said = {name: words(line.text) for name, line in LINES.items()}
     free = transcribe(spoken)
     chosen = transcribe(spoken, set(said.values()))
-    for label, heard in (("any English", free), ("the game's phrases", chosen)):
+    over_music = transcribe(_over_music(sounds), set(said.values()))
+    trials = {
+        "any English": free,
+        "the game's phrases": chosen,
+        "the game's phrases, over music": over_music,
+    }
+    for label, heard in trials.items():
         missed = [name for name in said if heard[name] != said[name]]
         print(f"understood among {label}: {len(said) - len(missed)} of {len(said)}")
         for name in missed:
@@ -117,17 +132,18 @@ def check_mix(sounds):
     rng = np.random.default_rng(0)
     played = {name: entry.in_play(sounds[name]) for name, entry in CATALOGUE.items()}
     effects = [name for name, entry in CATALOGUE.items() if not entry.is_tune]
-    scenes = []
+    scenes, full = [], -np.inf
     for tune in (played[name] for name in played if name not in effects):
         layers = [(0, tune)]
         for beat, start in enumerate(np.arange(0, len(tune) / dsp.RATE - 2, 2)):
             names = [rng.choice(effects)] if beat % 5 else rng.choice(PILE_UPS).split()
             layers += [(start, played[name][: dsp.samples(2)]) for name in names]
         scenes.append(dsp.mix(*layers))
+        louder = [(start, sound / VOLUME) for start, sound in layers[1:]]
+        full = max(full, true_peak(dsp.mix(layers[0], *louder)))
     level, peak = loudness(np.concatenate(scenes)), max(map(true_peak, scenes))
-    full = peak - dsp.decibels(VOLUME)
-    print(f"mix: {level:.1f} LUFS, true peak {peak:.1f} dB ({full:.1f} dB at full volume)")
-    if abs(level + 18) > 2 or full > PEAK_LIMIT:
+    print(f"mix: {level:.1f} LUFS, true peak {peak:.1f} dB ({full:.1f} dB with effects at full)")
+    if abs(level + 18) > 2 or peak > PEAK_LIMIT:
         yield "the mix is out of bounds"
 
 

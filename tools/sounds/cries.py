@@ -1,7 +1,5 @@
 """Voices without words: moods, laughs, frights and the friendly monsters."""
 
-from functools import partial
-
 import dsp
 from cast import AKITO, BALLOON_MAN, GHOST, JAKE, JASMINE, LIAM, MUMMY, PIMSY, TEACHER, WITCH
 from catalogue import recipe
@@ -54,9 +52,9 @@ def squeal(rng, voice, vowels, seconds, melody, shake=0.3):
 
 # name: (gesture, voice, the gesture's other arguments)
 GESTURES = {
-    "WatchSound": (wonder, PIMSY, "m m uh", [0, -1, 1, 6]),
+    "WatchSound": (wonder, PIMSY, "m uh uh", [0, -1, 1, 6]),
     "WatchSoundLiam": (wonder, LIAM, "uh uh", [-1, -1, 2, 6]),
-    "WatchSoundJake": (wonder, JAKE, "uh m m", [1, -1, 0, 5]),
+    "WatchSoundJake": (wonder, JAKE, "ah uh m", [1, -1, 0, 5]),
     "WatchJas": (wonder, JASMINE, "oh oo", [2, -1, 1, 7]),
     "WatchSoundAkito": (wonder, AKITO, "eh eh", [-2, -1, 2, 4]),
     "TensedSound": (fret, PIMSY, "uh", "oh oo"),
@@ -84,7 +82,7 @@ GESTURES = {
 }
 
 for _name, (_gesture, *_arguments) in GESTURES.items():
-    recipe(_name)(partial(lambda gesture, rest, rng: gesture(rng, *rest), _gesture, _arguments))
+    recipe(_name)(lambda rng, gesture=_gesture, arguments=_arguments: gesture(rng, *arguments))
 
 
 @recipe("LaughSound")
@@ -161,7 +159,7 @@ def children_cheer(rng):
     for place, voice in enumerate([PIMSY, LIAM, JAKE, JASMINE, AKITO]):
         yay = vowel(rng, voice, "ee eh eh eh ee", rng.uniform(0.7, 0.9), [1, 6, 7, 6, 2])
         whoop = vowel(rng, voice, "oo oo oh oo", rng.uniform(0.5, 0.8), [2, 9, 8, 3])
-        shouts += [(0.06 * place, yay), (0.85 + 0.13 * place, 0.7 * whoop)]
+        shouts += [(0.1 * place, yay), (0.95 + 0.2 * place, whoop)]
     return loop(reverb(mix(*shouts), 0.5, 0.2), 2.1)
 
 

@@ -1,7 +1,7 @@
 """Small signal-processing blocks. A signal is a float array, samples along its first axis."""
 
 import numpy as np
-from scipy import interpolate, signal
+from scipy import interpolate, ndimage, signal
 
 RATE = 44100
 
@@ -114,6 +114,32 @@ def reverb(sound, seconds=0.3, wet=0.12, seed=0):
     room = fade(room, 0.01, 0.01)
     echoes = signal.fftconvolve(sound, room / np.linalg.norm(room))
     return mix((0, sound), (0.012, wet * echoes))
+
+
+def disperse(sound):
+    """Spreads each pulse of a synthetic voice over a few milliseconds: less buzz, lower peaks."""
+
+    def spread(lowest, sharpness):
+        result = sound
+        for hertz in lowest * 1.45 ** np.arange(6):
+            _, poles = signal.iirpeak(hertz, sharpness, fs=RATE)
+            result = signal.lfilter(poles[::-1], poles, result)
+        return result
+
+    # Which spread suits a voice depends on its pitch.
+    tries = (spread(lowest, q) for lowest in (330, 400, 500, 650) for q in (0.6, 1, 1.6, 2.4))
+    return min(tries, key=lambda result: np.mean(result**8))
+
+
+def limit(sound, ceiling, loops=False):
+    """A look-ahead limiter: the gain is already down when the peak comes."""
+    mode = "wrap" if loops else "nearest"
+    width = samples(0.012) | 1
+    peaks = np.abs(sound).reshape(len(sound), -1).max(axis=1)
+    gains = ndimage.minimum_filter1d(ceiling / np.maximum(peaks, ceiling), 2 * width + 1, mode=mode)
+    for _ in range(2):
+        gains = ndimage.uniform_filter1d(gains, width, mode=mode)
+    return (sound.T * gains).T
 
 
 def trim(sound, floor=-50):

@@ -6,6 +6,7 @@ import dsp
 from cast import PIMSY
 from catalogue import recipe
 from dsp import chain, curve, fade, loop, mix, noise, reverb, unit
+
 from foley import (
     BELL, METAL, WOOD, bubble, bubbles, burst, crackle, creak, glide, knock, latch, ring, scatter,
     smack, whoosh,
@@ -61,13 +62,17 @@ def throw(rng):
 def door_opens(rng, seconds, rates, hertz):
     hinge = creak(rng, seconds, rates, hertz)
     air = whoosh(rng, seconds, [250, 500, 300])
-    return reverb(mix((0, 0.8 * latch(rng, hertz * 2.6)), (0.09, hinge), (0.09, 0.2 * air)), 0.4, 0.2)
+    return reverb(
+        mix((0, 0.8 * latch(rng, hertz * 2.6)), (0.09, hinge), (0.09, 0.2 * air)), 0.4, 0.2
+    )
 
 
 def door_shuts(rng, hertz, decay):
     air = whoosh(rng, 0.12, [300, 600], (0, 0.4, 1, 0))
     thud = mix((0, knock(rng, hertz, decay)), (0, 0.7 * burst(rng, 150, 900, decay * 0.7)))
-    return reverb(mix((0, 0.2 * air), (0.09, thud), (0.11, 0.4 * latch(rng, hertz * 9))), 0.45, 0.25)
+    return reverb(
+        mix((0, 0.2 * air), (0.09, thud), (0.11, 0.4 * latch(rng, hertz * 9))), 0.45, 0.25
+    )
 
 
 recipe("DoorSound")(lambda rng: door_opens(rng, 0.5, [70, 130, 90], 480))
@@ -118,7 +123,9 @@ def applause(rng):
         for n in range(count):
             cup = 0.6 * burst(rng, hertz * 0.75, hertz * rng.uniform(1.1, 1.4), 0.011)
             clap = mix((0, 0.35 * burst(rng, 1200, 5000, 0.005)), (0.002, cup))
-            claps.append((first + n * 2.4 / count + rng.uniform(0, 0.025), rng.uniform(0.6, 1) * clap))
+            claps.append(
+                (first + n * 2.4 / count + rng.uniform(0, 0.025), rng.uniform(0.6, 1) * clap)
+            )
     return loop(reverb(mix(*claps), 0.45, 0.45), 2.4)
 
 
@@ -130,7 +137,7 @@ def bat_and_ball(rng):
 
 @recipe("ChutkiSound")
 def finger_snap(rng):
-    snap = mix((0, burst(rng, 1700, 3400, 0.009)), (0, 0.6 * ring(WOOD, 1150, 0.012)))
+    snap = mix((0, burst(rng, 1700, 3400, 0.009)), (0, 0.6 * ring(WOOD, 1150, 0.022)))
     return reverb(mix((0, 0.1 * burst(rng, 800, 2500, 0.006)), (0.02, snap)), 0.35, 0.35)
 
 
@@ -234,7 +241,9 @@ def munch(rng):
         hum = unit(vowel(rng, PIMSY, "m uh m", 0.14, [step, step - 2]))
         return mix((0, crumbs), (0, 0.4 * burst(rng, 200, 700, 0.02)), (0.08, 0.25 * hum))
 
-    return loop(reverb(mix(*[(0.25 * n, bite(step)) for n, step in enumerate([1, -1, 2, -2])])), 1.0)
+    return loop(
+        reverb(mix(*[(0.25 * n, bite(step)) for n, step in enumerate([1, -1, 2, -2])])), 1.0
+    )
 
 
 @recipe("SmellSound")
@@ -274,14 +283,20 @@ def stirring(rng):
 @recipe("LiquidPour")
 def pouring(rng):
     stream = loop(bubbles(rng, 1.4, 150, 800, 3200), 1.4)
-    return stream + 0.25 * noise(rng, 1.4, 1500, 5000) + 0.5 * loop(bubbles(rng, 1.4, 9, 350, 600), 1.4)
+    return (
+        stream
+        + 0.25 * noise(rng, 1.4, 1500, 5000)
+        + 0.5 * loop(bubbles(rng, 1.4, 9, 350, 600), 1.4)
+    )
 
 
 @recipe("JuiceDropSound")
 def water_from_a_jug(rng):
     glugs = [(0.15 * n, bubble(rng.uniform(270, 380), 0.9)) for n in range(10)]
     drops = bubbles(rng, 1.5, 45, 650, 1900)
-    return loop(reverb(mix(*glugs, (0, 0.55 * drops)), 0.3, 0.2), 1.5) + 0.1 * noise(rng, 1.5, 700, 3000)
+    return loop(reverb(mix(*glugs, (0, 0.55 * drops)), 0.3, 0.2), 1.5) + 0.1 * noise(
+        rng, 1.5, 700, 3000
+    )
 
 
 @recipe("ColorPour")
@@ -293,7 +308,9 @@ def colour_from_a_bottle(rng):
 @recipe("BatSound")
 def bats(rng):
     def squeak():
-        return glide(rng.uniform(0.85, 1.15) * np.array([2300, 3100, 2100]), 0.06, (0, 1, 0), (1, 0.15))
+        return glide(
+            rng.uniform(0.85, 1.15) * np.array([2300, 3100, 2100]), 0.06, (0, 1, 0), (1, 0.15)
+        )
 
     wings = scatter(rng, 1.15, 17, lambda: whoosh(rng, 0.07, [900, 400], (0, 1, 0.3, 0), 0.8))
     flock = mix((0, wings), (0.08, 0.3 * scatter(rng, 0.95, 7, squeak)))

@@ -24,7 +24,9 @@ def ring(material, hertz, decay):
 
 def burst(rng, low, high, decay):
     seconds = max(decay * 7, 0.02)
-    return unit(fade(noise(rng, seconds, low, high) * np.exp(-times(seconds) / decay), 0.0005, 0.005))
+    return unit(
+        fade(noise(rng, seconds, low, high) * np.exp(-times(seconds) / decay), 0.0005, 0.005)
+    )
 
 
 def knock(rng, hertz, decay=0.03):

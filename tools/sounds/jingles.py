@@ -23,14 +23,16 @@ def within(seconds, sound):
 
 @recipe("SelectionSound")
 def accepted(rng):
-    chime = mix((0, phrase("marimba", "G5 C6:3", 0.08)), (0.08, 0.5 * phrase("celesta", "E6:3", 0.08)))
+    chime = mix(
+        (0, phrase("marimba", "G5 C6:3", 0.08)), (0.08, 0.5 * phrase("celesta", "E6:3", 0.08))
+    )
     return within(0.55, reverb(chime))
 
 
 @recipe("ErrorSound1")
 def not_that(rng):
-    notes = "E4:2 C4:3"
-    both = mix((0, phrase("marimba", notes, 0.08)), (0, 0.5 * phrase("bassoon", notes, 0.08)))
+    notes = "C5:2 G4:3"
+    both = mix((0, phrase("marimba", notes, 0.08)), (0, 0.5 * phrase("clarinet", notes, 0.08)))
     return within(0.6, reverb(both))
 
 
@@ -116,7 +118,13 @@ def record_scratch(rng):
         groove = creak(rng, seconds, [60, speed, 70], 700)
         return mix((0, groove), (0, 0.6 * whoosh(rng, seconds, [600, speed * 6, 700])))
 
-    strokes = [(0, 0.12, 420), (0.125, 0.12, 300), (0.25, 0.22, 520), (0.625, 0.12, 360), (0.75, 0.2, 460)]
+    strokes = [
+        (0, 0.12, 420),
+        (0.125, 0.12, 300),
+        (0.25, 0.22, 520),
+        (0.625, 0.12, 360),
+        (0.75, 0.2, 460),
+    ]
     hands = [(start, 0.6 * scratch(seconds, speed)) for start, seconds, speed in strokes]
     kick = glide([160, 70, 55], 0.16, (1, 0.4, 0))
     return loop(reverb(mix(*hands, (0, kick), (0.5, 0.7 * burst(rng, 900, 5000, 0.03)))), 1.0)

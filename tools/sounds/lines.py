@@ -1,6 +1,7 @@
 """Everything that is said in words."""
 
 from collections import namedtuple
+from dataclasses import replace
 
 import dsp
 from cast import AKITO, BALLOON_MAN, DOOR_MAN, JAKE, JASMINE, LIAM, PIMSY, TEACHER, WITCH
@@ -12,41 +13,41 @@ Line = namedtuple("Line", "voices text melody hold", defaults=[1.0])
 LINES = {
     "HelloSound": Line([PIMSY], "Hello!", "1 / 4 3 -1", 1.2),
     "ThankSound": Line([PIMSY], "Thanks!", "1 4 -1", 1.2),
-    "PimsyOk": Line([PIMSY], "Okay!", "0 / 4 3 -1", 1.1),
+    "PimsyOk": Line([PIMSY], "Okay!", "-3 / 1 2 -3", 1.1),
     "SorrySound": Line([PIMSY], "Sorry.", "1 2 0 / -2 -3", 1.3),
-    "PimsyWow": Line([PIMSY], "Wow!", "-2 3 4 0 -3", 1.6),
-    "PimsyWelcome": Line([PIMSY], "Welcome!", "1 4 / 0 -2"),
+    "PimsyWow": Line([PIMSY], "Wow, nice!", "-2 3 -2 / 2 -3", 1.1),
+    "PimsyWelcome": Line([PIMSY], "You are welcome!", "-1 / -2 / 0 3 / -1 -3", 0.8),
     "PimsyIWill": Line([PIMSY], "I will!", "1 4 / 1 -2"),
     "YesSound": Line([PIMSY], "Yes!", "1 4 0", 1.2),
-    "YummySound": Line([PIMSY], "Yummy!", "0 4 / 1 -2", 1.3),
-    "HurraySound": Line([PIMSY], "Hooray!", "-1 / 3 5 4 1", 1.2),
-    "NoOneSound": Line([PIMSY], "No one here?", "1 2 / 0 / -2 -1 4"),
+    "YummySound": Line([PIMSY], "Yummy!", "-1 2 / 0 -3", 1.1),
+    "HurraySound": Line([PIMSY], "Hooray!", "-3 / 0 3 2 -2", 1.1),
+    "NoOneSound": Line([PIMSY], "Nobody here?", "0 2 / 0 / -1 / -2 -1 4"),
     "HelloSound2": Line([JASMINE], "Hello!", "3 / 2 0 -2", 1.2),
     "JasOk": Line([JASMINE], "Okay!", "2 / 0 -1 3", 1.1),
     "JasNice": Line([JASMINE], "Very nice!", "1 3 / 2 / 2 4 -2"),
-    "JasNo": Line([JASMINE], "Oh no!", "2 / 4 1 -3", 1.3),
+    "JasNo": Line([JASMINE], "No, thanks!", "0 2 / 1 -3"),
     "JasIWill": Line([JASMINE], "I will!", "0 1 / 4 -1"),
-    "JasHurray": Line([JASMINE], "Hooray!", "0 / 4 5 2"),
+    "JasHurray": Line([JASMINE], "Hooray!", "-3 / 0 3 -1"),
     "HelloSound1": Line([AKITO], "Hello!", "0 / 3 1 -3", 1.4),
     "ThanksSound1": Line([LIAM], "Thanks!", "2 4 -2", 1.3),
     "LiamOk": Line([LIAM], "Okay!", "1 / 4 1 -2", 1.2),
     "LiamNice": Line([LIAM], "Nice!", "0 5 -2", 1.3),
-    "LiamNo": Line([LIAM], "No!", "3 4 -3", 1.2),
+    "LiamNo": Line([LIAM], "No!", "0 2 -3", 1.3),
     "LiamSorry": Line([LIAM], "Sorry.", "2 3 1 / -2 -3", 1.3),
     "MyBadluck": Line([LIAM], "Bad luck.", "3 2 / 1 -3"),
     "ThanksSound2": Line([JAKE], "Thanks!", "3 3 -1", 1.15),
     "JakeAmazing": Line([JAKE], "Amazing!", "0 / 2 6 / 0 -2"),
     "JakeBeautiful": Line([JAKE], "Beautiful!", "3 6 / 2 / -1 -2"),
     "JakeSorry": Line([JAKE], "Sorry.", "3 2 / -1 -2", 1.2),
-    "JakeHurray": Line([JAKE], "Hooray!", "0 / 4 6 5 1", 1.2),
-    "NoSoundT": Line([TEACHER], "No no!", "4 3 / 3 -2"),
+    "JakeHurray": Line([JAKE], "Hooray!", "-1 / 3 5 4 0", 1.2),
+    "NoSoundT": Line([TEACHER], "No no!", "2 0 / 1 -3", 1.1),
     "WitchAwesome": Line([WITCH], "Awesome!", "1 5 / 0 -3"),
     "HiSound": Line([DOOR_MAN], "Hi there!", "2 6 / 2 -1"),
     "ManNoSound": Line([DOOR_MAN], "No!", "4 5 -2", 1.2),
     "NiceKids": Line([BALLOON_MAN], "Nice kids!", "1 5 / 3 -2"),
     "LuckyChild": Line([BALLOON_MAN], "Lucky child!", "2 5 / 3 / 3 1 -2"),
     "Congrates": Line([BALLOON_MAN], "Congratulations!", "0 / 2 4 / 2 / 3 6 / 0 -2"),
-    "AllWow": Line([JASMINE, LIAM, PIMSY, AKITO], "Wow!", "-2 3 4 0 -3", 1.8),
+    "AllWow": Line([JASMINE, LIAM, PIMSY, AKITO], "Wow, great!", "-2 3 -2 / 3 -3", 1.2),
     "HalloweenSound": Line(
         [JASMINE, LIAM, PIMSY, AKITO], "Happy Halloween!", "2 4 / 3 / 1 / 0 / 3 5 0", 1.4
     ),
@@ -55,10 +56,11 @@ LINES = {
 
 def perform(line):
     """The first voice leads. The others follow more softly, or the words would blur."""
-    leader, *others = (say(voice, line.text, line.melody, line.hold) for voice in line.voices)
+    together = [replace(voice, pace=line.voices[0].pace) for voice in line.voices]
+    leader, *others = (say(voice, line.text, line.melody, line.hold) for voice in together)
     layers = [(0, leader)]
     for place, follower in enumerate(others, 1):
-        layers.append((0.011 * place, 0.35 * follower))
+        layers.append((0.011 * place, 0.3 * follower))
     return dsp.reverb(dsp.mix(*layers), 0.2, 0.05)
 
 

@@ -14,7 +14,7 @@ MODEL_RATE = 16000
 
 
 def words(text):
-    return re.sub(r"[^a-z ]", "", text.lower()).replace("okay", "ok")
+    return re.sub(r"[^a-z ]", "", text.lower()).replace("okay", "ok").replace("hurray", "hooray")
 
 
 def _write_clip(path, sound):

@@ -1,9 +1,9 @@
-"""Loudness and true peak after ITU-R BS.1770."""
+"""Loudness and true peak after ITU-R BS.1770, and the smoothness of a loop."""
 
 import numpy as np
 from scipy import signal
 
-from dsp import RATE, decibels, samples
+from dsp import decibels, gain, samples
 
 # The K-weighting shelf and high-pass, worked out for 44.1 kHz.
 K_WEIGHTING = np.array(
@@ -27,3 +27,12 @@ def loudness(sound):
 
 def true_peak(sound):
     return decibels(np.abs(signal.resample_poly(sound, 4, 1, axis=0)).max())
+
+
+def seam(sound):
+    """The kink where a loop joins, against the sharpest one in the 20 ms round it."""
+    reach = samples(0.01)
+    kinks = np.abs(np.diff(np.concatenate([sound[-reach:], sound[:reach]]), 2, axis=0))
+    join = [reach - 2, reach - 1]
+    inaudible = np.abs(sound).max() * gain(-54)
+    return kinks[join].max() / max(np.delete(kinks, join, axis=0).max(), inaudible)

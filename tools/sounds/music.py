@@ -55,7 +55,9 @@ def _passage(tune, passage):
 def _seconds(tune, eighths):
     """Swing makes the first eighth of each pair the longer one."""
     pairs, within = divmod(eighths, 2)
-    return (pairs + np.interp(within, [0, 1, 2], [0, tune.get("swing", 0.5), 1])) * 60 / tune["tempo"]
+    return (
+        (pairs + np.interp(within, [0, 1, 2], [0, tune.get("swing", 0.5), 1])) * 60 / tune["tempo"]
+    )
 
 
 def _perform(rng, tune, event, offset, shift, gate):
@@ -93,6 +95,8 @@ def render(rng, tune):
         # The sound font's instruments differ widely in level, so each is set by the meter.
         stem = dsp.unit(play(instrument, notes))
         stem *= dsp.gain(level + tune.get("balance", {}).get(job, 0) - loudness(stem))
+        # Taming a mallet or a drum here spares the whole band from ducking under it later.
+        stem = dsp.limit(stem, dsp.gain(min(level + 14, 9)))
         angle = (place + 1) * np.pi / 4
         wet = 0.08 if job in ("bass", "drums") else 0.3
         sides = [

@@ -17,9 +17,9 @@ PROGRAMS = {
     "glockenspiel": 9, "music box": 10, "vibraphone": 11, "marimba": 12, "xylophone": 13,
     "organ": 16, "accordion": 21, "guitar": 24, "muted guitar": 28, "double bass": 32,
     "electric bass": 33, "synth bass": 38, "pizzicato": 45, "harp": 46, "strings": 48,
-    "choir": 52, "trumpet": 56, "trombone": 57, "tuba": 58, "muted trumpet": 59, "horn": 60,
+    "trumpet": 56, "trombone": 57, "tuba": 58, "muted trumpet": 59, "horn": 60,
     "brass": 61, "oboe": 68, "bassoon": 70, "clarinet": 71, "piccolo": 72, "flute": 73,
-    "whistle": 78, "ocarina": 79, "square lead": 80, "calliope": 82, "steel drum": 114,
+    "ocarina": 79, "square lead": 80, "steel drum": 114,
     "drums": 0,
 }  # fmt: skip
 
@@ -54,4 +54,6 @@ def play(instrument, notes):
         options = f"-niq -R 0 -C 0 -g 0.5 -r {dsp.RATE} -T raw -O float".split()
         options += ["-o", "synth.dynamic-sample-loading=1", "-F", f"{folder}/part.raw"]
         subprocess.run(["fluidsynth", *options, SOUND_FONT, f"{folder}/part.mid"], check=True)
-        return np.fromfile(f"{folder}/part.raw", np.float32).reshape(-1, 2).mean(axis=1, dtype=float)
+        return (
+            np.fromfile(f"{folder}/part.raw", np.float32).reshape(-1, 2).mean(axis=1, dtype=float)
+        )

@@ -8,9 +8,12 @@ from pathlib import Path
 
 import numpy as np
 import soundfile
+from scipy import ndimage
 
 import dsp
 from catalogue import HERE
+
+SHORTEST_VOWEL = 0.09
 
 Phone = namedtuple("Phone", "name start end")
 
@@ -32,7 +35,11 @@ def festival(text):
         rows = [row.split() for row in Path(folder, "phones").read_text().splitlines()[1:]]
     ends = [float(row[0]) for row in rows]
     phones = [Phone(row[2], start, end) for row, start, end in zip(rows, [0, *ends], ends)]
-    return dsp.resample(sound, rate), phones
+    sound = dsp.resample(sound, rate)
+    # The pauses at either end hold stray ticks, which would make the line start late.
+    first, last = dsp.samples(phones[1].start - 0.02), dsp.samples(phones[-2].end + 0.06)
+    words = dsp.fade(sound[first:last], 0.01, 0.04)
+    return np.pad(words, (first, dsp.samples(0.1))), phones
 
 
 def _write_tier(folder, kind, points, seconds):
@@ -57,14 +64,29 @@ def _pitch_points(voice, vowels, melody):
     return zip(grid, voice.hertz * 2 ** (semitones / 12))
 
 
-def _length_points(voice, vowel, hold):
-    held = voice.pace * hold
-    return [
-        (vowel.start, voice.pace),
-        (vowel.start + 0.01, held),
-        (vowel.end - 0.01, held),
-        (vowel.end, voice.pace),
-    ]
+def _length_points(voice, vowels, hold):
+    """Small children are spoken to slowly: no vowel is swallowed, and the last may linger."""
+    for vowel in vowels:
+        by = max(voice.pace, SHORTEST_VOWEL / (vowel.end - vowel.start))
+        by *= hold if vowel is vowels[-1] else 1
+        yield from [(vowel.start + 0.001, voice.pace), (vowel.start + 0.008, by)]
+        yield from [(vowel.end - 0.008, by), (vowel.end - 0.001, voice.pace)]
+
+
+def _presence(hertz):
+    lift = 1 + 1 / (1 + (2200 / hertz) ** 2)
+    less_boom = 1 - 0.4 / (1 + (hertz / 450) ** 4)
+    less_hiss = 1 - 0.55 / (1 + (6500 / hertz) ** 6)
+    return lift * less_boom * less_hiss / (1 + (70 / hertz) ** 4)
+
+
+def _polish(sound):
+    """The source voice is dull and uneven; this carries it over the music on a small speaker."""
+    sound = dsp.shape_spectrum(dsp.fade(sound, 0.05, 0.05), _presence)
+    sound = dsp.unit(dsp.disperse(sound))
+    level = np.sqrt(ndimage.gaussian_filter1d(sound**2, dsp.samples(0.025)))
+    sound /= np.maximum(level, level.max() * dsp.gain(-12)) ** 0.5
+    return dsp.unit(dsp.fade(dsp.trim(sound, -42), 0.004, 0.03))
 
 
 def say(voice, text, melody, hold=1.0):
@@ -74,7 +96,7 @@ def say(voice, text, melody, hold=1.0):
     # Praat works on the sped-up sound, so times shrink and lengths must grow to match.
     speed = voice.formants
     pitches = [(time / speed, hertz) for time, hertz in _pitch_points(voice, vowels, melody)]
-    lengths = [(time / speed, by * speed) for time, by in _length_points(voice, vowels[-1], hold)]
+    lengths = [(time / speed, by * speed) for time, by in _length_points(voice, vowels, hold)]
     seconds = len(plain) / dsp.RATE / speed
     with tempfile.TemporaryDirectory() as folder:
         soundfile.write(f"{folder}/plain.wav", 0.9 * dsp.unit(plain), dsp.RATE)
@@ -83,6 +105,4 @@ def say(voice, text, melody, hold=1.0):
         command = ["praat_nogui", "--no-pref-files", "--run", HERE / "speech.praat"]
         subprocess.run([*command, folder, str(speed)], check=True)
         voiced, _ = soundfile.read(f"{folder}/voiced.wav")
-    # The source voice is dull; a lift above 2 kHz carries its consonants over the music.
-    bright = dsp.shape_spectrum(voiced, lambda f: 1 + 1.0 / (1 + (2200 / f) ** 2))
-    return dsp.unit(dsp.fade(dsp.trim(bright, -46), 0.004, 0.03))
+    return _polish(voiced)

@@ -37,6 +37,8 @@ def _tract(vowel):
     # Smoothing over one harmonic's width leaves the throat and loses the speaker's pitch.
     power = ndimage.gaussian_filter1d(ndimage.uniform_filter1d(power, 17), 3)
     power = power / power.sum() * (1 + (HERTZ / 1500) ** 2) ** 0.6
+    # A hum is nearly all fundamental, which a phone's speaker cannot play.
+    power *= 0.12 + 0.88 / (1 + (520 / np.maximum(HERTZ, 1)) ** 4)
     cepstrum = np.fft.irfft(0.5 * np.log(power + 1e-10))
     cepstrum[1 : FFT_SIZE // 2] *= 2
     cepstrum[FFT_SIZE // 2 + 1 :] = 0
@@ -86,8 +88,10 @@ def vowel(rng, voice, vowels, seconds, melody, swell=(1, 1, 0.6), shake=0, growl
         tone += np.exp(level + 1j * harmonic * cycle).real / (1 + (hertz / 6000) ** 8)
     # A harmonic that crosses a formant jumps out; a real throat evens that away.
     tone /= np.sqrt(ndimage.gaussian_filter1d(tone**2, dsp.samples(0.008)))
+    tone = dsp.disperse(tone)
     tone *= 1 + growl * np.sin(cycle / 3) + 0.06 * dsp.wander(rng, seconds, 60)
-    tone += voice.breath * _air(rng, voice, vowels, seconds) * (1 + 0.6 * np.cos(cycle))
+    air = _air(rng, voice, vowels, seconds) * (1 + 0.6 * np.cos(cycle))
+    tone += 0.6 * voice.breath * air
     tone *= dsp.curve(swell, seconds) * (1 + 0.2 * min(shake, 1) * tremble)
     return dsp.fade(tone, 0.016, min(0.07, seconds / 2))
 
@@ -107,6 +111,6 @@ def laugh(rng, voice, vowels, steps, rate):
         seconds = gap * (1.05 if index == len(steps) - 1 else 0.62)
         arch = [step, step + 1, step - 0.5, step - 2.5]
         sound = puff(rng, voice, vowels, seconds, arch, swell=(0.8, 1, 0.6, 0.3))
-        puffs.append((start, sound * (1 - 0.45 * spent) * rng.uniform(0.88, 1)))
+        puffs.append((start, sound * (1 - 0.35 * spent) * rng.uniform(0.88, 1)))
         start += gap
     return dsp.mix(*puffs)
