@@ -42,6 +42,7 @@ class OpenAlAudio::Device {
     if (device_ != nullptr) context_ = alcCreateContext(device_, attributes.data());
     if (works()) {
       alcMakeContextCurrent(context_);
+      alListenerf(AL_GAIN, masterGain);
     } else {
       complain("no audio device; playing without sound");
     }

@@ -16,6 +16,8 @@ class OpenAlAudio : public Audio {
     loopback,  // time passes only in record()
   };
   static constexpr int loopbackRate = 44100;
+  // Leaves room for a tune and several voices at once, so that the limiter seldom has to act.
+  static constexpr float masterGain = 0.8F;
 
   explicit OpenAlAudio(Output output);
   ~OpenAlAudio() override;

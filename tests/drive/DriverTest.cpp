@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "drive/Spot.h"
@@ -78,6 +79,20 @@ TEST_F(Drive, ReportsAnErrorOfTheGameOnce) {
   passLauncher();
   EXPECT_EQ(ask("tick 1")["error"], "Cannot load the specified file.");
   EXPECT_FALSE(ask("tick 1").contains("error"));
+}
+
+TEST_F(Drive, RecordsTheMixInGameTime) {
+  const std::string file = testing::TempDir() + "duskmoor-drive-mix";
+  game.startGame();
+  ask("record " + file);
+  for (const char* line : {"level 7", "tick 20", "deactivate", "tick 20", "record /dev/null"}) ask(line);
+
+  constexpr std::ptrdiff_t second = OpenAlAudio::loopbackRate * sizeof(StereoFrame);
+  std::ifstream stream(file, std::ios::binary);
+  const std::string mix(std::istreambuf_iterator<char>(stream), {});
+  std::filesystem::remove(file);
+  ASSERT_EQ(mix.size(), 2 * second);
+  EXPECT_NEAR(mix.find_last_not_of('\0'), second, second * 0.1) << "the pause mutes it half way";
 }
 
 TEST_F(Drive, TheTreeNestsNamedClips) {

@@ -141,6 +141,10 @@ struct Mix : WithGameMovie {
     return sum;
   }
 
+  static double gain(const Frames& heard, const Frames& file) {
+    return std::sqrt(energy(heard) / energy(file)) / OpenAlAudio::masterGain;
+  }
+
   static float peak(const Frames& frames) {
     float peak = 0;
     for (const StereoFrame& frame : frames) peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
@@ -164,7 +168,7 @@ TEST_F(Mix, AnEffectIsHeardWholeAtAGainAboveOneAndThenEnds) {
   const Frames file = decoded("SelectionSound");
   controller.setSoundVolume(80);
   controller.playSound(SOUND_SELECTION);
-  EXPECT_NEAR(std::sqrt(energy(audio.record(seconds(file) + 0.1)) / energy(file)), 3.2, 0.1);
+  EXPECT_NEAR(gain(audio.record(seconds(file) + 0.1), file), 3.2, 0.1);
   EXPECT_LT(peak(audio.record(1)), 1e-4);
 }
 
@@ -173,7 +177,7 @@ TEST_F(Mix, ATuneStreamsThroughItsEndWithoutAGapAndFallsSilentWhenMuted) {
   controller.setMusicVolume(50);
   controller.playMusic(MUSIC_INGAME1);
   const Frames first = audio.record(seconds(file));
-  EXPECT_NEAR(std::sqrt(energy(first) / energy(file)), 0.5, 0.02);
+  EXPECT_NEAR(gain(first, file), 0.5, 0.02);
 
   // A gap of even one frame would shift the second pass against the first.
   const Frames second = audio.record(seconds(file));

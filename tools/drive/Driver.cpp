@@ -105,6 +105,8 @@ bool act(HeadlessGame& game, const std::string& command, Arguments& arguments) {
     game.openLevel(arguments.count());
   } else if (command == "shot") {
     game.screenshot(arguments.text());
+  } else if (command == "record") {
+    game.audio().writeMixTo(arguments.text());
   } else {
     return false;
   }

@@ -1,8 +1,7 @@
 #include "drive/RecordingAudio.h"
 
 #include <algorithm>
-
-#include "platform/OggDecoder.h"
+#include <stdexcept>
 
 namespace duskmoor {
 
@@ -10,21 +9,30 @@ struct RecordingAudio::Channel : SoundChannel {
   Channel(std::string name, double seconds, SoundTransform transform)
       : name(std::move(name)), end(seconds), current(transform) {}
 
-  void stop() override { end = played; }
+  void stop() override {
+    end = played;
+    if (mixed) mixed->stop();
+  }
   double position() const override { return played; }
   SoundTransform transform() const override { return current; }
-  void setTransform(SoundTransform transform) override { current = transform; }
+  void setTransform(SoundTransform transform) override {
+    current = transform;
+    if (mixed) mixed->setTransform(transform);
+  }
   bool over() const { return played >= end; }
 
   std::string name;
   double played = 0;
   double end;
   SoundTransform current;
+  std::shared_ptr<SoundChannel> mixed;
 };
 
 std::shared_ptr<SoundChannel> RecordingAudio::play(const LibrarySound& sound, int repeats, SoundTransform transform) {
   started_.push_back(sound.name);
-  return channels_.emplace_back(std::make_shared<Channel>(sound.name, length(sound) * (repeats + 1), transform));
+  const auto channel = std::make_shared<Channel>(sound.name, length(sound) * (repeats + 1), transform);
+  if (mixer_) channel->mixed = mixer_->play(sound, repeats, transform);
+  return channels_.emplace_back(channel);
 }
 
 void RecordingAudio::stopAll() {
@@ -34,6 +42,16 @@ void RecordingAudio::stopAll() {
 void RecordingAudio::pass(double seconds) {
   for (const auto& channel : channels_) channel->played = std::min(channel->played + seconds, channel->end);
   std::erase_if(channels_, [](const auto& channel) { return channel->over(); });
+  if (mixer_) {
+    const std::vector<StereoFrame> frames = mixer_->record(seconds);
+    mix_.write(reinterpret_cast<const char*>(frames.data()), std::ssize(std::as_bytes(std::span(frames))));
+  }
+}
+
+void RecordingAudio::writeMixTo(const std::filesystem::path& file) {
+  mix_ = std::ofstream(file, std::ios::binary);
+  if (!mix_) throw std::runtime_error("cannot write " + file.string());
+  if (!mixer_) mixer_ = std::make_unique<OpenAlAudio>(OpenAlAudio::Output::loopback);
 }
 
 std::map<std::string, double> RecordingAudio::playing() const {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "runtime/Audio.h"
+#include "platform/OpenAlAudio.h"
 
 namespace duskmoor {
 
@@ -17,6 +19,8 @@ class RecordingAudio : public Audio {
   void stopAll() override;
 
   void pass(double seconds);
+  // From now on the real mixer plays along, into a file of raw stereo 32-bit floats at its loopback rate.
+  void writeMixTo(const std::filesystem::path& file);
 
   // The library sounds started since the last call, in order.
   std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }
@@ -28,6 +32,8 @@ class RecordingAudio : public Audio {
 
   double length(const LibrarySound& sound);
 
+  std::unique_ptr<OpenAlAudio> mixer_;
+  std::ofstream mix_;
   std::vector<std::shared_ptr<Channel>> channels_;
   std::vector<std::string> started_;
   std::map<std::string, double> lengths_;

@@ -12,7 +12,7 @@ constexpr std::string_view usage =
     "Usage: duskmoor-drive [--seed N] [--size WxH] [--movies DIR]\n"
     "Plays the game with no window: one command a line in, one line of JSON out.\n"
     "  tick N | down X Y | up X Y | move X Y | back | deactivate | activate\n"
-    "  level N | clip PATH | at X Y | tree | shot FILE\n";
+    "  level N | clip PATH | at X Y | tree | shot FILE | record FILE\n";
 
 std::uint64_t parseSeed(std::string_view text) {
   std::uint64_t seed = 0;
