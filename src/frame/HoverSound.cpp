@@ -18,6 +18,8 @@ void HoverSound::onOut(const PointerEvent& event) {
   isOnBtn_ = false;
 }
 
-bool HoverSound::isButton(const Clip& clip) const { return std::ranges::find(buttons_, clip.name()) != buttons_.end(); }
+bool HoverSound::isButton(const Clip& clip) const {
+  return std::ranges::find(buttons_, clip.name()) != buttons_.end();
+}
 
 }  // namespace duskmoor
