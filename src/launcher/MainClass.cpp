@@ -52,7 +52,7 @@ void MainClass::chooseArea() {
   const Rect area = tall ? Rect{0, 0, 800, 600} : Duskmoor::area;
   setCrop(area);
   stage().setArea(area);
-  child("band").setVisible(tall);
+  child("cellarBand").setVisible(tall);
 }
 
 void MainClass::scriptPreloader() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levels/hallway/Step13_Duskmoor.h"
+#include "levels/rooms/balloons/Step8_Duskmoor.h"
 #include "levels/rooms/tattoo/Step7_Duskmoor.h"
 
 namespace duskmoor {
@@ -12,6 +13,8 @@ std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
   switch (number) {
     case 7:
       return std::make_shared<Step7_Duskmoor>(document);
+    case 8:
+      return std::make_shared<Step8_Duskmoor>(document);
     case hallwayLevel:
       return std::make_shared<Step13_Duskmoor>(document);
     default:

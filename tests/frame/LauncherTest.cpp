@@ -38,7 +38,7 @@ TEST(Launcher, GivesSquarerScreensTheBand) {
     Player player({.size = size});
     player.startGame();
     EXPECT_EQ(player.stage().area(), (Rect{0, 0, 800, height})) << size.height;
-    EXPECT_EQ(player.shows("band"), height == 600) << size.height;
+    EXPECT_EQ(player.shows("cellarBand"), height == 600) << size.height;
   }
 }
 

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "support/walkthroughs/Balloons.h"
+
+namespace duskmoor {
+namespace {
+
+const Clip* carried(const Player& player) {
+  return player.level<Room>().dragObject();
+}
+
+// Pointer moves over a clip, with the button as it is.
+void wiggle(Player& player, std::string_view path, int moves) {
+  const Point spot = player.spot(path);
+  for (int move = 1; move <= moves; ++move) player.hover(spot + Point{move % 2 == 0 ? 1.0 : -1.0, 0});
+}
+
+TEST(BalloonRoom, ScoresThirtyEightSuccessesWithPumpsAndToysInAnyOrder) {
+  std::set<std::string> pumpOrders;
+  std::set<std::string> toyOrders;
+  for (std::uint64_t seed = 1; seed <= 40 && (pumpOrders.size() < 2 || toyOrders.size() < 6); ++seed) {
+    Player player({.seed = seed});
+    RoomPlayer room(player, balloonsWalkthrough());
+    room.finish();
+
+    const auto& served = room.served();
+    ASSERT_EQ(served.size(), 39U) << "taking the pen scores nothing";
+    pumpOrders.insert(served[6] + ", " + served[7]);
+    toyOrders.insert(served[35] + served[36] + served[37]);
+    EXPECT_EQ(served.back(), "M wantCamera");
+    EXPECT_EQ(player.state().scoreArr[8].score, 3800);
+    EXPECT_EQ(player.state().currentLevel, hallwayLevel);
+  }
+  EXPECT_EQ(pumpOrders, (std::set<std::string>{"J wantPump, L wantPump", "L wantPump, J wantPump"}));
+  EXPECT_EQ(toyOrders.size(), 6U);
+}
+
+TEST(BalloonRoom, AClumsyChildGetsThroughToo) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough(), Manner::clumsy);
+  room.playToLevelUp();
+  EXPECT_EQ(room.score(), 3800);
+  EXPECT_EQ(player.clip("gameBar").currentFrame(), 100);
+}
+
+TEST(BalloonRoom, PimsySobsUntilHerFaceHasBeenStrokedTenTimes) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(P, "moveHand");
+  player.tick(70);
+  wiggle(player, "hitFace", 9);
+  EXPECT_EQ(player.label("pimsy3"), "ExpSobbingBlast");
+  EXPECT_TRUE(player.isPlaying(SOUND_SOB));
+
+  player.hover("hitFace");
+  EXPECT_EQ(player.label("pimsy3"), "ExpNormalBlast");
+  EXPECT_FALSE(player.isPlaying(SOUND_SOB));
+}
+
+TEST(BalloonRoom, ThePenComesOnlyWhenAskedForAndDrawsOnlyWhilePressed) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(P, "wantRibbon");
+  player.tap("pen");
+  EXPECT_EQ(carried(player), nullptr);
+
+  room.playUntil(P, "fillEyeNose");
+  room.dropWrongly();
+  player.tap("btnPause");
+  EXPECT_NE(carried(player), nullptr);
+  EXPECT_FALSE(player.state().Paused);
+
+  wiggle(player, "hitEye1", 10);
+  EXPECT_EQ(player.clip("baloon2.mc.eye1").currentFrame(), 1);
+  player.stage().pointerDown(player.spot("hitEye1"));
+  wiggle(player, "hitEye1", 9);
+  EXPECT_EQ(player.clip("baloon2.mc.eye1").currentFrame(), 6);
+  EXPECT_EQ(player.clip("baloon2.mc.eye2").currentFrame(), 1);
+
+  wiggle(player, "hitEye1", 60);
+  wiggle(player, "hitNose", 60);
+  EXPECT_EQ(player.clip("baloon2").currentFrame(), 2) << "one eye is missing";
+  wiggle(player, "hitEye2", 60);
+  EXPECT_EQ(player.clip("baloon2").currentFrame(), 3);
+  EXPECT_EQ(player.clip("pen").currentFrame(), 1);
+  EXPECT_EQ(carried(player), nullptr);
+}
+
+TEST(BalloonRoom, TheRibbonStandKeepsCountAfterOneIsUsed) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(P, "wantPen");
+  player.tap("ribbon");
+  EXPECT_EQ(player.clip("ribbon").currentFrame(), 3);
+  room.dropWrongly();
+  EXPECT_EQ(player.clip("ribbon").currentFrame(), 2);
+}
+
+TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
+  struct Prize {
+    SlotId winner;
+    std::string_view taken;
+    std::string_view balloon;
+    std::string_view prize;
+  };
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  for (const Prize& won :
+       {Prize{J, "wantCandy", "jakeBaloon", "board1.candy"}, Prize{L, "wantCar", "liamBaloon", "board1.car"},
+        Prize{M, "takeChit", "pimsyBaloon", "board1.chit"}}) {
+    SCOPED_TRACE(won.prize);
+    EXPECT_EQ(player.clip(won.balloon).currentFrame(), 1);
+    EXPECT_FALSE(player.shows(won.prize));
+    room.playUntil(won.winner, won.taken);
+    EXPECT_EQ(player.clip(won.balloon).currentFrame(), 2);
+    EXPECT_TRUE(player.shows(won.prize));
+    EXPECT_TRUE(player.shows("board1.stick"));
+    room.playMove();
+    player.tick(4);
+    EXPECT_FALSE(player.shows(won.prize));
+  }
+
+  room.playUntil(M, "wantCamera");
+  for (const auto* prize : {"board1.candy", "board1.car", "gift"}) EXPECT_TRUE(player.shows(prize)) << prize;
+  room.playMove();
+  player.tap("gift");
+  EXPECT_EQ(carried(player), nullptr) << "nothing is picked up during the photo";
+}
+
+TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(M, "readThis");
+  room.playMove();
+  player.tap("gift");
+  EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
+  player.waitForLabel("bubbleM", "canAct");
+  EXPECT_EQ(player.clip("hand1").currentFrame(), 19);
+
+  player.dropOn("jake4");
+  player.tick(9);
+  EXPECT_TRUE(player.shows("gift"));
+  EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
+  EXPECT_EQ(player.label("man2"), "tense");
+}
+
+TEST(BalloonRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
+  Player player;
+  RoomPlayer(player, balloonsWalkthrough()).playToLevelUp();
+  const std::map<int, std::vector<SoundId>> byCount{
+      {0, {SOUND_LEVELUP}},
+      {1,
+       {SOUND_BLAST, SOUND_DOORCLOSE1, SOUND_NICEKIDS, SOUND_PMIRRORLAUGH, SOUND_JAKEHURRAY, SOUND_LUCKYCHILD,
+        SOUND_CONGRATES, SOUND_CHEER, SOUND_CAMERA, SOUND_ULAUGH}},
+      {2, {SOUND_PWOWSAY, SOUND_PIMSYOK, SOUND_LIAMOK, SOUND_APPEARS, SOUND_BLOW, SOUND_HURRAY, SOUND_SURPRISE}},
+      {3, {SOUND_POP, SOUND_SWISH1}},
+      {4, {SOUND_CLAP, SOUND_LAUGH, SOUND_JLAUGH, SOUND_LLAUGH}},
+  };
+  for (const auto& [count, sounds] : byCount) {
+    for (const SoundId sound : sounds) EXPECT_EQ(player.timesStarted(sound), count) << "sound " << int{sound};
+  }
+}
+
+}  // namespace
+}  // namespace duskmoor
