@@ -39,6 +39,6 @@ build_game() {
 # build_with_tests TARGET
 build_with_tests() {
   install_packages "${game_packages[@]}" "${test_packages[@]}"
-  cmake -S "$root" --preset release -DBUILD_TESTING=ON --log-level=WARNING
+  cmake -S "$root" --preset release --log-level=WARNING
   cmake --build "$root/build" --target "$1"
 }
