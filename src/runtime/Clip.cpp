@@ -50,6 +50,7 @@ Clip::Clip(Library& library, const Symbol& symbol)
 }
 
 Clip::~Clip() {
+  if (events_) std::erase(stage().listeners_, this);
   for (const auto& child : children_) child->parent_ = nullptr;
 }
 
@@ -158,7 +159,10 @@ void Clip::setChildrenTakePresses(bool take) {
 }
 
 ClipEvents& Clip::events() {
-  if (!events_) events_ = std::make_unique<ClipEvents>();
+  if (!events_) {
+    events_ = std::make_unique<ClipEvents>();
+    stage().listeners_.push_back(this);
+  }
   return *events_;
 }
 

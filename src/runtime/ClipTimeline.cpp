@@ -86,6 +86,7 @@ void Clip::advance() {
 }
 
 void Clip::enterFrame(int frame) {
+  const Moment before = moment();
   frame_ = frame;
   arrivedOn_ = stage().ticks();
   const unsigned arrival = ++arrivals_;
@@ -96,7 +97,9 @@ void Clip::enterFrame(int frame) {
   if (arrival == 1) {
     for (const Attachment& attachment : symbol_.attachments) attach(attachment);
   }
-  if (!symbol_.motions.empty()) showKeyedFramesBelow();
+  if (!symbol_.motions.empty() && (arrival == 1 || choosesOtherFrames(before, moment(), library_.movie().data()))) {
+    showKeyedFramesBelow();
+  }
   runScripts();
 }
 

@@ -35,6 +35,10 @@ MotionTime timeIn(const Motion& motion, const MotionUse& use, const Moment& mome
           eased(Ease::inOut, std::min(coming, going))};
 }
 
+bool isOn(const MotionUse& use, const Moment& moment) {
+  return !use.during || use.during->contains(static_cast<int>(moment.writtenFrame()));
+}
+
 double sample(const Track& track, double frame, double rest) {
   const auto next = std::ranges::upper_bound(track.keys, frame, {}, &Key::frame);
   if (next == track.keys.begin()) return next->value.value_or(rest);
@@ -101,10 +105,24 @@ void chooseFrame(const std::string*& label, std::string_view part, const Moment&
     if (animation == motion.parts.end() || animation->second.shows.empty()) continue;
     // A part that only some frames key goes back to its first frame on the others.
     if (label == nullptr) label = &firstFrame;
-    if (!use.during || use.during->contains(static_cast<int>(moment.writtenFrame()))) {
-      chooseFrame(label, animation->second, timeIn(motion, use, moment).frame);
+    if (isOn(use, moment)) chooseFrame(label, animation->second, timeIn(motion, use, moment).frame);
+  }
+}
+
+bool choosesOtherFrames(const Moment& before, const Moment& now, const MovieData& movie) {
+  for (const MotionUse& use : now.symbol->motions) {
+    if (isOn(use, before) != isOn(use, now)) return true;
+    const Motion& motion = movie.motions[use.motion];
+    for (const auto& [part, animation] : motion.parts) {
+      if (animation.shows.empty() || animation.shows.back().frame == 1) continue;
+      const std::string* then = nullptr;
+      const std::string* next = nullptr;
+      chooseFrame(then, animation, timeIn(motion, use, before).frame);
+      chooseFrame(next, animation, timeIn(motion, use, now).frame);
+      if (then != next) return true;
     }
   }
+  return false;
 }
 
 }  // namespace duskmoor

@@ -25,5 +25,7 @@ Placement animate(Placement placement, std::string_view part, const Moment& mome
 // Points `label` at the frame to show, if one is keyed.
 void chooseFrame(const std::string*& label, const Animation& animation, double frame);
 void chooseFrame(const std::string*& label, std::string_view part, const Moment& moment, const MovieData& movie);
+// False when the motions surely choose the same frames at both moments, as they do on most ticks.
+bool choosesOtherFrames(const Moment& before, const Moment& now, const MovieData& movie);
 
 }  // namespace duskmoor

@@ -8,18 +8,10 @@ namespace duskmoor {
 
 namespace {
 
-// Handlers change the tree, so whom to call is settled first. Parents come before their children.
-template <class Wanted>
-void collect(const std::shared_ptr<Clip>& clip, const Wanted& wanted, std::vector<std::shared_ptr<Clip>>& found) {
-  if (wanted(*clip)) found.push_back(clip);
-  for (const auto& child : clip->children()) collect(child, wanted, found);
-}
-
-template <class Wanted>
-std::vector<std::shared_ptr<Clip>> collect(const std::shared_ptr<Clip>& root, const Wanted& wanted) {
-  std::vector<std::shared_ptr<Clip>> found;
-  if (root) collect(root, wanted, found);
-  return found;
+// Parents come before their children.
+void collectPlaying(const std::shared_ptr<Clip>& clip, std::vector<std::shared_ptr<Clip>>& found) {
+  if (clip->isPlaying() && clip->totalFrames() > 1) found.push_back(clip);
+  for (const auto& child : clip->children()) collectPlaying(child, found);
 }
 
 std::weak_ptr<Clip> watch(Clip* clip) {
@@ -63,14 +55,19 @@ void Stage::tick() {
   releaseRemoved();
 }
 
+// Scripts and handlers change the tree, so these two first settle whom to call.
 void Stage::advanceTimelines() {
-  const auto moves = [](const Clip& clip) { return clip.length_ > 1 && clip.playing_; };
-  for (const auto& clip : collect(root_, moves)) clip->advance();
+  std::vector<std::shared_ptr<Clip>> playing;
+  if (root_) collectPlaying(root_, playing);
+  for (const auto& clip : playing) clip->advance();
 }
 
 void Stage::sendFrameEvent() {
-  const auto listens = [](const Clip& clip) { return clip.events_ && !clip.events_->frame.empty(); };
-  for (const auto& clip : collect(root_, listens)) {
+  std::vector<std::shared_ptr<Clip>> listening;
+  for (Clip* clip : listeners_) {
+    if (!clip->events_->frame.empty() && clip->onStage()) listening.push_back(clip->shared_from_this());
+  }
+  for (const auto& clip : listening) {
     if (!clip->removed_) clip->events_->frame.emit();
   }
 }

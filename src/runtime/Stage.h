@@ -106,6 +106,7 @@ class Stage {
   Random random_;
   ApplicationEvents events_;
   std::list<Library> libraries_;
+  std::vector<Clip*> listeners_;  // every living clip that has handlers
   std::vector<std::function<void()>> pendingLoads_;
 
   Rect area_{0, 0, 800, 480};
