@@ -74,7 +74,7 @@ void Step8_Duskmoor::childrenAgreeToPlay() {
 
 void Step8_Duskmoor::jakesTurn() {
   pose({"pimsy4", "jake4", "liam4"}, "normal");
-  placeBubble(J, {.x = 232, .y = 326});
+  placeBubble(J, {.x = 176, .y = 326});
   order(J, "pickMe");
 }
 
@@ -110,7 +110,7 @@ void Step8_Duskmoor::jakeHurrayDone() {
 void Step8_Duskmoor::jakeBack() {
   enter(J, "jake4", "ExpNormalCandy");
   pose({"pimsy4", "liam4"}, "normal");
-  placeBubble(L, {.x = 440, .y = 326});
+  placeBubble(L, {.x = 384, .y = 326});
   order(L, "pickMe");
 }
 

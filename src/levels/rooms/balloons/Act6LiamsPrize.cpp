@@ -62,7 +62,7 @@ void Step8_Duskmoor::liamBack() {
   enter(L, "liam4", "ExpNormalCar");
   pose("pimsy4", "normal");
   pose("jake4", "ExpNormalCandy");
-  placeBubble(P, {.x = 345, .y = 326});
+  placeBubble(P, {.x = 286, .y = 326});
   order(P, "pickMe");
 }
 
