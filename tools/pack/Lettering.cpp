@@ -2,6 +2,13 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its settings behind offsets, not pointers, so LeakSanitizer takes them for lost.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig";
+}
+#endif
+
 namespace duskmoor::pack {
 
 namespace {
