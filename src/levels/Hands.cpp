@@ -7,14 +7,25 @@
 namespace duskmoor {
 
 Hands::Hands(Clip& level)
-    : hand1_(level.child("hand1")), bigHand_(level.child("bigHand")), soundPannel_(level.child("soundPannel")) {
+    : hand1_(level.child("hand1")),
+      bigHand_(level.child("bigHand")),
+      soundPannel_(level.child("soundPannel")),
+      glint_(level.find("glint")) {
   level.addChildAtBottom(level.library().make("Anywhere"));
   hand1_.setPresses(Presses::none);
   stopPointing();
   park(bigHand_);
 }
 
+void Hands::mark(const Clip& thing) {
+  const std::optional<Rect> box = thing.bounds();
+  if (glint_ == nullptr || !box) return;
+  glint_->moveTo(box->centre());
+  glint_->setVisible(true);
+}
+
 void Hands::stopPointing() {
+  if (glint_ != nullptr) glint_->setVisible(false);
   point(hand1_.hasLabel("blank") ? Frame("blank") : Frame(1));
 }
 

@@ -10,6 +10,9 @@ class Hands {
   explicit Hands(Clip& level);
 
   void point(Frame spot) { hand1_.gotoAndStop(spot); }
+  // Rings a thing that the hint hand does not point at, in a level that has a clip `glint`.
+  void mark(const Clip& thing);
+  // Takes away the hint hand and the ring.
   void stopPointing();
 
   // The carry clip, or null.
@@ -32,6 +35,7 @@ class Hands {
   Clip& hand1_;
   Clip& bigHand_;
   Clip& soundPannel_;
+  Clip* glint_;
   Clip* dragObject_ = nullptr;
   bool showHand_ = true;
   bool following_ = false;

@@ -139,10 +139,12 @@ TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
   EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
   player.waitForLabel("bubbleM", "canAct");
   EXPECT_EQ(player.clip("hand1").currentFrame(), 19);
+  EXPECT_FALSE(player.shows("glint"));
 
   player.dropOn("jake4");
   player.tick(9);
   EXPECT_TRUE(player.shows("gift"));
+  EXPECT_TRUE(player.shows("glint") && player.clip("gift").hitTestPoint(player.clip("glint").position()));
   EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
   EXPECT_EQ(player.label("man2"), "tense");
 }

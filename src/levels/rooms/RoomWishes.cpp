@@ -67,7 +67,12 @@ void Room::actHint(SlotId who) {
 // Shows what to press.
 void Room::offer(const Row& row) {
   child(row.wish.pick).setPresses(Presses::whole);
-  if (row.wish.point) hands_.point(*row.wish.point);
+  if (row.wish.point) {
+    hands_.point(*row.wish.point);
+  } else if (row.gesture != Gesture::carry && row.gesture != Gesture::rub) {
+    // A ring on someone to lift or stroke would hide their face.
+    hands_.mark(child(row.wish.pick));
+  }
 }
 
 // Shows where to put it down.
@@ -75,11 +80,8 @@ void Room::guide(const Row& row) {
   switchOff(row.wish.pick);
   // The area takes the press, so that the drop does not also pick up what lies beneath it.
   if (row.wish.dropOn.starts_with("hit")) child(row.wish.dropOn).setPresses(Presses::whole);
-  if (row.wish.hand) {
-    hands_.point(*row.wish.hand);
-  } else {
-    hands_.stopPointing();
-  }
+  hands_.stopPointing();
+  if (row.wish.hand) hands_.point(*row.wish.hand);
 }
 
 void Room::switchOff(std::string_view clip) {

@@ -23,7 +23,7 @@ void Step8_Duskmoor::hangingWishes() {
 
 void Step8_Duskmoor::manCame() {
   enter(M, "man1");
-  placeBubble(M, {.x = 124, .y = 176, .scaleX = -1});
+  placeBubble(M, {.x = 202, .y = 192, .scaleX = -1});
   order(M, "pickMe1");
 }
 

@@ -55,6 +55,7 @@ void Step8_Duskmoor::liamWantsCar() {
   pose("pimsy4", "lookMan");
   pose("liam5", "normal");
   pose("jake4", "lookMan1");
+  child("hitGift").setX(child("board").x());  // from the candy to the car
   order(L, "wantCar");
 }
 
