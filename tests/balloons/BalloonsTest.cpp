@@ -130,6 +130,16 @@ TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
   EXPECT_EQ(carried(player), nullptr) << "nothing is picked up during the photo";
 }
 
+TEST(BalloonRoom, TheManKeepsTheNoteInHisHandUntilItIsPressed) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(M, "readThis");
+  const Point note = player.clip("man2.note").bounds().value_or(Rect{}).centre();
+  player.tick(8);
+  player.tap(note);
+  EXPECT_EQ(player.clip("popUp").currentFrame(), 2);
+}
+
 TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
   Player player;
   RoomPlayer room(player, balloonsWalkthrough());
