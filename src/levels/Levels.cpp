@@ -5,6 +5,7 @@
 
 #include "levels/hallway/Step13_Duskmoor.h"
 #include "levels/rooms/balloons/Step8_Duskmoor.h"
+#include "levels/rooms/costumes/Step9_Duskmoor.h"
 #include "levels/rooms/mummy/Step11_Duskmoor.h"
 #include "levels/rooms/tattoo/Step7_Duskmoor.h"
 
@@ -16,6 +17,8 @@ std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
       return std::make_shared<Step7_Duskmoor>(document);
     case 8:
       return std::make_shared<Step8_Duskmoor>(document);
+    case 9:
+      return std::make_shared<Step9_Duskmoor>(document);
     case 11:
       return std::make_shared<Step11_Duskmoor>(document);
     case hallwayLevel:

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "support/walkthroughs/Costumes.h"
+
+namespace duskmoor {
+namespace {
+
+// Seeds on which the lot falls each way.
+constexpr std::uint64_t devilFirst = 1;
+constexpr std::uint64_t booFirst = 3;
+
+bool comesBefore(const RoomPlayer& room, std::string_view first, std::string_view second) {
+  return std::ranges::find(room.served(), first) < std::ranges::find(room.served(), second);
+}
+
+const Clip* carried(const Player& player) {
+  return player.level<Room>().dragObject();
+}
+
+TEST(CostumesRoom, EachOfTheFourWaysThroughGivesItsScore) {
+  std::set<std::pair<bool, bool>> ways;
+  for (std::uint64_t seed = 1; seed <= 30 && ways.size() < 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Player player({.seed = seed});
+    RoomPlayer room(player, costumesWalkthrough());
+    room.finish();
+
+    const bool booCameFirst = comesBefore(room, "P wantBooDress", "P wantTable");
+    ways.emplace(booCameFirst, comesBefore(room, "P wantEyeLashes", "P wantLipColor"));
+    EXPECT_EQ(player.state().scoreArr[9].score, booCameFirst ? 2800 : 3100);
+    EXPECT_EQ(player.state().currentLevel, hallwayLevel);
+  }
+  EXPECT_EQ(ways.size(), 4U);
+}
+
+TEST(CostumesRoom, AClumsyChildGetsThroughToo) {
+  for (const auto& [seed, score] : {std::pair{devilFirst, 3100}, std::pair{booFirst, 2800}}) {
+    Player player({.seed = seed});
+    RoomPlayer room(player, costumesWalkthrough(), Manner::clumsy);
+    room.playToLevelUp();
+    EXPECT_EQ(room.score(), score);
+  }
+}
+
+TEST(CostumesRoom, WhatTheyWearGoesWithThemAndADressLeavesItsHangerEmpty) {
+  struct Look {
+    SlotId asker;
+    std::string_view order;
+    std::map<std::string_view, std::string_view> parts;
+    std::string_view emptyHanger;
+  };
+  const std::vector<Look> looks{
+      {P, "wantAngelDevil", {{"pimsy.dressMc", "fr_normal"}, {"pimsy.wingMc", "fr_blank"}}, "devilDressMc"},
+      {P, "wantMirror", {{"pimsy.headMc", "fr_AngelBand"}, {"pimsy.leftLegMc", "fr_AngelDevil"}}, "angelDressMc"},
+      {L, "wantLiamAkito", {{"pimsy4.wingMc", "fr_angelDevil"}, {"Dpimsy.dressMc", "fr_AngelDevil"}}, "angelDressMc"},
+      {P, "wantDevilDress", {{"pimsy2.wigMc", "fr_skeltonLbl"}, {"pimsy2.wingMc", "fr_blank"}}, "skeletonDressMc"},
+      {P, "wantWetWipes", {{"pimsy3.mouthMc", "greenLip"}}, "devilDressMc"},
+      {P, "backToPlace1", {{"pimsy3.mouthMc", "fr_normal"}}, "devilDressMc"},
+      {P, "wantMoveHand", {{"pimsy2.dressMc", "fr_BooDress"}, {"pimsy2.mummyHandMc1", "hideHandLbl"}}, "booDressMc"},
+      {L, "wantEars", {{"pimsy3.wigMc", "fr_backWig"}, {"liam3.headLiamMc", "fr_normal"}}, "devilDressMc"},
+      {P, "wantHairBand", {{"pimsy3.headMc", "fr_bank"}, {"pimsy3.wigMc", "fr_blank"}}, "devilDressMc"},
+      {L, "wantEyeMask1", {{"pimsy3.eyeMaskMc", "fr_eyeMask"}, {"liam3.headLiamMc", "fr_withEars"}}, "devilDressMc"},
+  };
+  Player player({.seed = devilFirst});
+  RoomPlayer room(player, costumesWalkthrough());
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.order);
+    room.playUntil(look.asker, look.order);
+    player.tick(70);  // into the next mood, which is a new puppet
+    for (const auto& [part, label] : look.parts) EXPECT_EQ(player.label(part), label) << part;
+    for (const std::string_view dress : {"angelDressMc", "skeletonDressMc", "booDressMc", "devilDressMc"}) {
+      EXPECT_EQ(player.clip(dress).currentFrame(), dress == look.emptyHanger ? 2 : 1) << dress;
+    }
+  }
+}
+
+TEST(CostumesRoom, TheReflectionKeepsStepWithHerUntilSheLeavesTheMirror) {
+  Player player({.seed = devilFirst});
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(P, "wantDevilDress");
+  EXPECT_EQ(player.label("pimsy4"), "blank");
+  room.playMove();
+
+  const auto moment = [&](std::string_view pose) {
+    return std::pair{player.label(pose), player.clip(pose).children().front()->currentFrame()};
+  };
+  std::set<std::string> seen;
+  while (seen.insert(player.label("pimsy1")), !seen.contains("sobbing")) {
+    ASSERT_EQ(moment("pimsy4"), moment("pimsy1"));
+    player.tick();
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"normal", "thumbUpAnim", "lookAtTable", "watch", "tense", "sobbing"}));
+
+  room.playUntil(P, "wantScissor");
+  player.waitForLabel("pimsy3", "watch");
+  EXPECT_EQ(player.label("pimsy4"), "blank");
+}
+
+TEST(CostumesRoom, TheFallenMaskCannotBePickedUpBeforeLiamHasStopped) {
+  Player player({.seed = booFirst});
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(L, "wantMask1");
+  room.playMove();
+  player.waitUntil("the mask to land", [&] { return player.shows("mask1"); });
+  EXPECT_EQ(player.waitForSpot("mask1"), 7);
+}
+
+TEST(CostumesRoom, LashesDroppedBeforeTheZoomIsOpenStayOnThePointer) {
+  Player player;
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(P, "wantEyeLashes1");
+  const Point eyes = player.clip("hitEyesZoom").position();
+  player.tap("hiteyeDropPlace");
+  player.tap(eyes);
+  EXPECT_NE(carried(player), nullptr);
+
+  player.waitForLabel("faceZoom", "eyesNormal");
+  player.tap(eyes);
+  EXPECT_EQ(carried(player), nullptr);
+  EXPECT_EQ(player.waitForLabel("faceZoom", "blank"), 14 + 29 + 7) << "the wrapper, a look at them, and zooming out";
+}
+
+TEST(CostumesRoom, TheLipZoomCoversTheRoomAndKeepsTheLastColourChosen) {
+  Player player;
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(P, "wantLipColor");
+  const int score = room.score();
+  player.tap("hitLipColrBox");
+  player.waitForLabel("faceZoom", "lipsColoLabel");
+  for (const auto* prop : {"bat", "angelDressMc", "headMaskMc"}) EXPECT_FALSE(player.canPress(prop)) << prop;
+
+  player.tap("faceZoom.btnBack");
+  EXPECT_EQ(player.label("faceZoom"), "lipsColoLabel") << "no colour yet";
+  for (const auto* colour : {"greenLip", "blackLip", "orangeLip", "yellowLip", "whiteLip"}) {
+    room.press(colour);
+    EXPECT_EQ(player.label("faceZoom.lip"), colour);
+  }
+  player.tap("faceZoom.btnBack");
+  EXPECT_EQ(player.label("faceZoom.lip"), "whiteLip");
+
+  player.waitForLabel("pimsy3", "hwsLips");
+  EXPECT_EQ(player.label("pimsy3.mouthMc"), "whiteLip");
+  EXPECT_EQ(room.score(), score + 100);
+}
+
+TEST(CostumesRoom, TheHairBandWaitsItsTurnAndTheHeadMaskStaysPutDown) {
+  Player player;
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(L, "wantEars");
+  EXPECT_TRUE(player.shows("hairBandMc"));
+  EXPECT_FALSE(player.canPress("hairBandMc"));
+
+  room.playUntil(P, "wantHairBand");
+  EXPECT_EQ(player.clip("headMaskMc").currentFrame(), 1);
+  EXPECT_FALSE(player.canPress("headMaskMc"));
+}
+
+TEST(CostumesRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
+  Player player({.seed = devilFirst});
+  RoomPlayer(player, costumesWalkthrough()).playToLevelUp();
+  const std::map<SoundId, int> times{
+      {SOUND_SDOOR, 1},      {SOUND_PSUPRISE, 1},   {SOUND_PMIRRORLAUGH, 2},   {SOUND_TEASE1, 2},  {SOUND_LSCARE, 2},
+      {SOUND_LSCARE1, 1},    {SOUND_PIMSYSCARE, 1}, {SOUND_PSKELETONSCRRY, 3}, {SOUND_KISS, 1},    {SOUND_APPEARS, 2},
+      {SOUND_LIAMSORRY, 1},  {SOUND_PIMSYSORRY, 1}, {SOUND_PWOWSAY, 1},        {SOUND_SCISSOR, 1}, {SOUND_SWISHONE, 2},
+      {SOUND_LIPBTNCLKD, 3}, {SOUND_PIMSYTALK, 3},  {SOUND_CLAP, 3},           {SOUND_LLAUGH, 3},
+  };
+  for (const auto& [sound, count] : times) EXPECT_EQ(player.timesStarted(sound), count) << "sound " << int{sound};
+  EXPECT_TRUE(player.heard(SOUND_BALL));
+}
+
+}  // namespace
+}  // namespace duskmoor
