@@ -7,6 +7,7 @@
 #include "levels/rooms/balloons/Step8_Duskmoor.h"
 #include "levels/rooms/costumes/Step9_Duskmoor.h"
 #include "levels/rooms/mummy/Step11_Duskmoor.h"
+#include "levels/rooms/photos/Step12_Duskmoor.h"
 #include "levels/rooms/tattoo/Step7_Duskmoor.h"
 
 namespace duskmoor {
@@ -21,6 +22,8 @@ std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
       return std::make_shared<Step9_Duskmoor>(document);
     case 11:
       return std::make_shared<Step11_Duskmoor>(document);
+    case 12:
+      return std::make_shared<Step12_Duskmoor>(document);
     case hallwayLevel:
       return std::make_shared<Step13_Duskmoor>(document);
     default:

@@ -1,0 +1,64 @@
+// Back at the table Pimsy shares out the cookies, and has the last one herself.
+#include "levels/rooms/photos/Step12_Duskmoor.h"
+
+namespace duskmoor {
+
+using namespace photos;
+
+void Step12_Duskmoor::cookieWishes() {
+  carryAll({.asker = P, .order = "pickUs1", .pick = "hitBowGame", .dropOn = "hitTable", .hand = 14}, [this] {
+    allArrive(Place::table);
+    order(P, "dropCookies");
+  });
+  const auto liftTray = [this] { hide({"cookies1"}); };
+  fetch({.asker = P,
+         .order = "dropCookies",
+         .pick = "hitCookies",
+         .shows = "fr_stuff",
+         .dropOn = "hitCookies1",
+         .point = 28,
+         .hand = 29,
+         .onPick = liftTray},
+        &Self::traySetDown);
+  for (const Child* who : everyone) {
+    give({.asker = P,
+          .order = "giveCookies",
+          .pick = "cookies",
+          .dropOn = who->at(Place::table),
+          .hand = who->cookieHand,
+          .when = [this, who] { return rAct_ == who; },
+          .keepsOrder = who != &pimsy},
+         [this, who] { cookieGiven(*who); });
+  }
+}
+
+void Step12_Duskmoor::traySetDown() {
+  show({"cookies", "pop1", "pop2", "pop3", "pop4"});
+  rArr1_ = {&jasmine, &liam, &akito};
+  order(P, "giveCookies");
+  decideRandmCookie();
+}
+
+// Pimsy's patience starts afresh for each cookie.
+void Step12_Duskmoor::decideRandmCookie() {
+  rAct_ = rArr1_.empty() ? &pimsy : stage().random().draw(rArr1_);
+  pose("pimsy4", "normal");
+  slot(P).mood.startClock();
+}
+
+void Step12_Duskmoor::cookieGiven(const Child& who) {
+  pose(who.at(Place::table), "eatAnim");
+  if (&who == &pimsy) {
+    canPick = false;
+  } else {
+    decideRandmCookie();
+  }
+}
+
+void Step12_Duskmoor::cookieDone() {
+  pose("pimsy4", "endLaugh");
+  pose({"liam4", "jas4", "akito4"}, "laugh");
+  closingLaugh({"laugh", "laughA", "laughJS"});
+}
+
+}  // namespace duskmoor

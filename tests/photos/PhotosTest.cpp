@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "support/walkthroughs/Photos.h"
+
+namespace duskmoor {
+namespace {
+
+// The slots' letters, in the order in which they were served.
+std::string whoAsked(const RoomPlayer& room, std::string_view order) {
+  std::string askers;
+  for (const std::string& served : room.served()) {
+    if (served.substr(2) == order) askers += served.front();
+  }
+  return askers;
+}
+
+TEST(PhotosRoomDraws, EveryOrderOfPlacesPropsAndTurnsScoresFortySuccesses) {
+  std::set<std::string> boards;
+  std::set<std::string> turns;
+  std::set<char> firstProps;
+  const auto seenAll = [&] { return boards.size() == 2 && turns.size() == 6 && firstProps.size() == 4; };
+  for (std::uint64_t seed = 1; seed <= 40 && !seenAll(); ++seed) {
+    Player player({.seed = seed});
+    RoomPlayer room(player, photosWalkthrough());
+    room.finish();
+
+    ASSERT_EQ(room.served().size(), 40U);
+    EXPECT_EQ(player.state().scoreArr[12].score, 4000);
+    EXPECT_EQ(player.state().currentLevel, hallwayLevel);
+    boards.insert(whoAsked(room, "pickMe"));
+    turns.insert(whoAsked(room, "wantBand"));
+    firstProps.insert(whoAsked(room, "wantProp").front());
+  }
+  EXPECT_EQ(boards, (std::set<std::string>{"LAJP", "LJPA"}));
+  EXPECT_EQ(turns, (std::set<std::string>{"AJLP", "ALJP", "JALP", "JLAP", "LAJP", "LJAP"}));
+  EXPECT_EQ(firstProps.size(), 4U);
+}
+
+class PhotosRoom : public testing::Test {
+ protected:
+  int frameOf(std::string_view path) const { return player.clip(path).currentFrame(); }
+  bool isCarrying() const { return player.level<Room>().dragObject() != nullptr; }
+
+  Player player;
+  RoomPlayer room{player, photosWalkthrough()};
+};
+
+TEST_F(PhotosRoom, AClumsyChildGetsThroughToo) {
+  RoomPlayer clumsy(player, photosWalkthrough(), Manner::clumsy);
+  clumsy.playToLevelUp();
+  EXPECT_EQ(clumsy.score(), 4000);
+  EXPECT_EQ(frameOf("gameBar"), 100);
+}
+
+TEST_F(PhotosRoom, LiamsStepOntoTheBoardSetsTheBar) {
+  room.playUntil(L, "pickMe");
+  room.playMove();
+  player.tick(12);
+  EXPECT_EQ(frameOf("gameBar"), 7);
+}
+
+TEST_F(PhotosRoom, TheCameraWaitsPatientlyAndTakesOnePhotoForEachOrder) {
+  player.tap("camera");
+  EXPECT_EQ(frameOf("flashMc"), 1);
+
+  room.playUntil(P, "takePhoto");
+  player.tick(130);
+  EXPECT_EQ(player.label("pimsy2"), "normal");
+  player.tap("camera");
+  player.tick(3);
+  player.tap("camera");
+  room.playUntil(P, "comeAhead");
+  EXPECT_EQ(frameOf("photoMc"), 3);
+  EXPECT_EQ(room.score(), 600);
+
+  room.playUntil(P, "wannaGo");
+  EXPECT_EQ(frameOf("photoMc"), 5);
+  EXPECT_FALSE(player.shows("stand"));
+  for (const std::string_view prop : {"prop1", "prop2", "prop3", "prop4"}) {
+    EXPECT_TRUE(player.shows(prop) && !player.canPress(prop)) << prop;
+  }
+}
+
+TEST_F(PhotosRoom, TheGroupComesAheadToTheFixedSpot) {
+  room.playUntil(P, "comeAhead");
+  const Point faces = player.spot("hitBoard");
+  player.tap(faces);
+  player.tap(faces);
+  EXPECT_TRUE(isCarrying());
+  player.tap(Point{500.8, 284});
+  EXPECT_EQ(player.label("pimsy3"), "normal");
+}
+
+TEST_F(PhotosRoom, TheCollageGoesFromSheetToWall) {
+  room.playUntil(P, "wantPhoto");
+  player.tap("photoMc");
+  room.dropWrongly();
+  EXPECT_EQ(frameOf("photoMc"), 6);
+  player.dropOn("pimsy4");
+
+  // The sheet, taken early, is wanted by the time the bubble opens.
+  player.tap("colag");
+  room.playUntil(P, "takeColag");
+  EXPECT_EQ(frameOf("photoMc"), 5);
+  EXPECT_EQ(frameOf("hand1"), 15);
+  player.dropOn("hitColag");
+  EXPECT_TRUE(player.shows("colag1"));
+
+  room.playUntil(P, "stickPhotos");
+  EXPECT_EQ(frameOf("colag1"), 3);
+  EXPECT_TRUE(player.shows("glue1"));
+  player.tap("colag1");
+  EXPECT_FALSE(isCarrying());
+
+  room.playUntil(J, "stickColag");
+  EXPECT_EQ(frameOf("colag1"), 4);
+  EXPECT_FALSE(player.shows("photoMc") || player.shows("colag2"));
+  room.playUntil(J, "takeMeFront");
+  EXPECT_TRUE(player.shows("colag2"));
+  EXPECT_FALSE(player.shows("colag1"));
+}
+
+TEST_F(PhotosRoom, EachFriendMissesInAPlaceOfTheirOwnAndPimsysBowStays) {
+  struct Miss {
+    std::string_view pose;
+    int bowFrame;
+    Voice voice;
+  };
+  const std::map<char, Miss> misses{
+      {J, {"jas6", 3, jasmineVoice}}, {A, {"akito6", 4, akitoVoice}}, {L, {"liam6", 5, liamVoice}}};
+  room.playUntil(P, "pickUs");
+  room.playMove();
+  for (std::size_t turn = 0; turn < misses.size(); ++turn) {
+    room.playMove();
+    EXPECT_EQ(frameOf("applyBow"), 1);
+    EXPECT_EQ(frameOf("band"), 1);
+    room.playMove();
+    const Miss& miss = misses.at(room.served().back().front());
+    player.waitForLabel(miss.pose, "lookSkel");
+    player.tick(2);
+    EXPECT_EQ(frameOf("applyBow"), miss.bowFrame);
+    EXPECT_TRUE(player.isPlaying(miss.voice.tense));
+    for (const auto& [slot, other] : misses) EXPECT_EQ(player.isPlaying(other.voice.laugh), &other != &miss) << slot;
+    room.playMove();
+  }
+
+  room.playUntil(P, "dropCookies");
+  player.tap("band");
+  EXPECT_FALSE(isCarrying());
+  EXPECT_EQ(frameOf("band"), 2);
+  EXPECT_EQ(frameOf("applyBow"), 2);
+}
+
+TEST_F(PhotosRoom, ACookieForTheWrongChildGoesBackAndPimsyEatsLast) {
+  room.playUntil(P, "giveCookies");
+  player.carry("cookies", "pimsy4");
+  player.tick(9);
+  EXPECT_EQ(frameOf("cookies"), 1);
+  EXPECT_EQ(player.label("pimsy4"), "tense");
+
+  room.playMove();
+  EXPECT_EQ(player.label("pimsy4"), "normal");
+  EXPECT_EQ(player.waitForLabel("pimsy4", "watch"), 60) << "her clock starts afresh";
+
+  for (int cookie = 2; cookie <= 4; ++cookie) room.playMove();
+  EXPECT_EQ(player.label("pimsy4"), "eatAnim");
+  EXPECT_EQ(frameOf("cookies"), 5);
+  player.tap("pop1");
+  EXPECT_FALSE(isCarrying());
+}
+
+TEST_F(PhotosRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
+  room.playToLevelUp();
+  const std::map<SoundId, int> expected{
+      {SOUND_CAMERA, 2},  {SOUND_PIMSYOK, 1}, {SOUND_ALLWOW, 1}, {SOUND_GLUE, 2},    {SOUND_LIAMNICE, 1},
+      {SOUND_JASNICE, 1}, {SOUND_HURRAY, 1},  {SOUND_CLAP, 4},   {SOUND_EAT, 2},     {SOUND_LAUGH, 8},
+      {SOUND_JSLAUGH, 4}, {SOUND_LLAUGH, 3},  {SOUND_ALAUGH, 5}, {SOUND_LEVELUP, 1}, {SOUND_PIMSYTALK, 3},
+  };
+  for (const auto& [sound, times] : expected) EXPECT_EQ(player.timesStarted(sound), times) << "sound " << int{sound};
+}
+
+}  // namespace
+}  // namespace duskmoor
