@@ -8,6 +8,7 @@
 #include "levels/rooms/costumes/Step9_Duskmoor.h"
 #include "levels/rooms/mummy/Step11_Duskmoor.h"
 #include "levels/rooms/photos/Step12_Duskmoor.h"
+#include "levels/rooms/potion/Step10_Duskmoor.h"
 #include "levels/rooms/tattoo/Step7_Duskmoor.h"
 
 namespace duskmoor {
@@ -20,6 +21,8 @@ std::shared_ptr<Step_Duskmoor> makeLevel(int number, Duskmoor& document) {
       return std::make_shared<Step8_Duskmoor>(document);
     case 9:
       return std::make_shared<Step9_Duskmoor>(document);
+    case 10:
+      return std::make_shared<Step10_Duskmoor>(document);
     case 11:
       return std::make_shared<Step11_Duskmoor>(document);
     case 12:
