@@ -105,8 +105,9 @@ void Duskmoor::createTutorial() {
 
 void Duskmoor::startLevel() {
   clearGraphics();
-  container_ = std::make_shared<Container_Duskmoor>(library());
-  container_->init(makeLevel_(state_.currentLevel, *this));
+  const auto host = std::make_shared<Container_Duskmoor>(library());
+  host->init(makeLevel_(state_.currentLevel, *this));
+  container_ = host;  // only now: a level that fails to open must not leave an empty host behind
   playTransition(ScreenKind::level, container_);
 
   // A room keeps the music that began with its tutorial page.

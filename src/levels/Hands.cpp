@@ -6,11 +6,12 @@
 
 namespace duskmoor {
 
-Hands::Hands(Clip& level)
+Hands::Hands(Clip& level, double parkX)
     : hand1_(level.child("hand1")),
       bigHand_(level.child("bigHand")),
       soundPannel_(level.child("soundPannel")),
-      glint_(level.find("glint")) {
+      glint_(level.find("glint")),
+      parkX_(parkX) {
   level.addChildAtBottom(level.library().make("Anywhere"));
   hand1_.setPresses(Presses::none);
   stopPointing();
@@ -24,8 +25,12 @@ void Hands::mark(const Clip& thing) {
   glint_->setVisible(true);
 }
 
-void Hands::stopPointing() {
+void Hands::unmark() {
   if (glint_ != nullptr) glint_->setVisible(false);
+}
+
+void Hands::stopPointing() {
+  unmark();
   point(hand1_.hasLabel("blank") ? Frame("blank") : Frame(1));
 }
 
@@ -44,14 +49,13 @@ void Hands::letGo() {
 
 void Hands::removeDragObject() {
   if (dragObject_ == nullptr) return;
-  park(*std::exchange(dragObject_, nullptr));
+  park(*std::exchange(dragObject_, nullptr), parkX_);
   attachHand();
 }
 
-void Hands::park(Clip& clip) {
-  constexpr double offStage = -300;
+void Hands::park(Clip& clip, double x) {
   clip.stopDrag();
-  clip.setX(offStage);
+  clip.setX(x);
   clip.setVisible(false);
   clip.setPresses(Presses::none);
 }

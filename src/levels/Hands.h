@@ -7,12 +7,16 @@ namespace duskmoor {
 // The hint hand `hand1`, and whatever is on the pointer: the hand `bigHand`, or a carry clip in its place.
 class Hands {
  public:
-  explicit Hands(Clip& level);
+  static constexpr double offStage = -300;
+
+  // A carry clip that is put down waits at `parkX`.
+  explicit Hands(Clip& level, double parkX = offStage);
 
   void point(Frame spot) { hand1_.gotoAndStop(spot); }
   // Rings a thing that the hint hand does not point at, in a level that has a clip `glint`.
   void mark(const Clip& thing);
   // Takes away the hint hand and the ring.
+  void unmark();
   void stopPointing();
 
   // The carry clip, or null.
@@ -22,7 +26,7 @@ class Hands {
   void letGo();
   void removeDragObject();
   // Puts a carry clip out of sight.
-  static void park(Clip& clip);
+  static void park(Clip& clip, double x = offStage);
 
   // On every tick that the level runs.
   void attachHand();
@@ -36,6 +40,7 @@ class Hands {
   Clip& bigHand_;
   Clip& soundPannel_;
   Clip* glint_;
+  double parkX_;
   Clip* dragObject_ = nullptr;
   bool showHand_ = true;
   bool following_ = false;

@@ -74,19 +74,22 @@ void Mood::step(Clip& pose, Frame frame, SoundId sound) const {
   effects_.playSound(sound);
 }
 
-void Mood::stopLoopSounds(const Clip* pose) const {
+void Mood::stopLoopSounds(const Clip& pose) const {
   if (!temper_.voice) return;
   const Voice& voice = *temper_.voice;
-  const auto showing = [pose](std::string_view label) {
-    return pose != nullptr && !label.empty() && pose->currentLabel() == label;
-  };
-  const auto holding = [pose](std::string_view family) { return pose != nullptr && shows(*pose, family); };
+  const auto showing = [&pose](std::string_view label) { return !label.empty() && pose.currentLabel() == label; };
 
   if (!showing("watch")) effects_.stopSound(voice.watch);
-  if (!showing("tense") && !holding("ExpTense") && !showing(temper_.alsoTense)) effects_.stopSound(voice.tense);
-  if (!showing("sobbing") && !holding("ExpSobbing")) effects_.stopSound(voice.sob);
+  if (!showing("tense") && !shows(pose, "ExpTense") && !showing(temper_.alsoTense)) effects_.stopSound(voice.tense);
+  if (!showing("sobbing") && !shows(pose, "ExpSobbing")) effects_.stopSound(voice.sob);
   if (voice.cry && !showing("crying") && !isCry) effects_.stopSound(*voice.cry);
-  if (pose == nullptr) effects_.stopSound(voice.laugh);
+}
+
+void Mood::hush() const {
+  if (!temper_.voice) return;
+  const Voice& voice = *temper_.voice;
+  for (const SoundId sound : {voice.watch, voice.tense, voice.sob, voice.laugh}) effects_.stopSound(sound);
+  if (voice.cry && !isCry) effects_.stopSound(*voice.cry);
 }
 
 }  // namespace duskmoor

@@ -46,7 +46,9 @@ class Mood {
   // One step at once, never for the better, if the clock runs.
   void penalise(Clip* pose);
   // Ends each sound whose mood the pose no longer shows.
-  void stopLoopSounds(const Clip* pose) const;
+  void stopLoopSounds(const Clip& pose) const;
+  // Ends the whole voice, for a character who is lifted.
+  void hush() const;
 
   Clip* mirror = nullptr;  // a reflection that takes the same steps
   bool isCry = false;      // the crying goes on whatever the pose shows

@@ -46,9 +46,13 @@ void Stage::load(std::filesystem::path file, std::function<void(Library&)> onLoa
       });
 }
 
+void Stage::finishLoads() {
+  for (const auto& load : std::exchange(pendingLoads_, {})) load();
+}
+
 void Stage::tick() {
   ++ticks_;
-  for (const auto& load : std::exchange(pendingLoads_, {})) load();
+  finishLoads();
   advanceTimelines();
   sendFrameEvent();
   advanceTweens();

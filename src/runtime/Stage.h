@@ -55,6 +55,8 @@ class Stage {
   // Loads the file during the next tick, and calls one of the two.
   void load(std::filesystem::path file, std::function<void(Library&)> onLoaded,
             std::function<void(const LoadError&)> onError);
+  // Does so now, for a caller that must not let time pass.
+  void finishLoads();
 
   void setRoot(std::shared_ptr<Clip> root) { root_ = std::move(root); }
   Clip* root() const { return root_.get(); }

@@ -51,12 +51,14 @@ TEST_F(Drive, PlaysFromTheLauncherByTheSpotsThatItReports) {
 }
 
 TEST_F(Drive, OpensALevelWithItsMusicFromAnywhere) {
+  EXPECT_EQ(ask("level 13")["playing"]["DoorSound"].dump(), "2.4");
   EXPECT_EQ(ask("level 7")["screen"], "level");
   EXPECT_EQ(ask("deactivate")["paused"], true);
   EXPECT_TRUE(ask("clip btnPause")["clip"]["spot"].is_null()) << "the pause screen lies over it";
   ask("activate");
 
   const json answer = ask("level 7");
+  EXPECT_EQ(answer["tick"], 0);
   EXPECT_EQ(answer["level"], 7);
   EXPECT_EQ(answer["paused"], false);
   EXPECT_DOUBLE_EQ(answer["playing"].at("IngameSound1"), 0.8);

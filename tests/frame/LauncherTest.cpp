@@ -15,6 +15,7 @@ TEST(Launcher, StartsOneGameHoweverOftenTheArmedButtonIsClicked) {
   EXPECT_EQ(player.stage().tickRate(), 60);
   player.deactivate();
   player.tick(130);
+  EXPECT_FALSE(player.clip("start2").bounds());
   player.tap("start1");
   player.waitForSpot("start2", 10);
   EXPECT_EQ(player.screen(), "launcher");

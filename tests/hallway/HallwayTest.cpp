@@ -97,7 +97,7 @@ TEST(Hallway, TeacherGoesOnlyAfterTheTalkAndOnlyThroughHerDoor) {
   EXPECT_FALSE(player.state().openDoor);
 
   player.tap(fingertip(player));
-  EXPECT_FALSE(player.shows("Dmam"));
+  for (const char* parked : {"Dmam", "hitDoor1"}) EXPECT_EQ(player.clip(parked).x(), -500);
   EXPECT_TRUE(player.state().openDoor);
   waitForFrame(player, "door5", Door::closed);
   EXPECT_TRUE(player.heard(SOUND_DOORCLOSE));

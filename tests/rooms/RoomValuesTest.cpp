@@ -11,7 +11,8 @@ class BareRoom : public Room {
  public:
   BareRoom(Duskmoor& document, RoomValues values) : Room(document, std::move(values)) {}
 
-  using Room::closingLaugh, Room::give, Room::order, Room::orderByHand, Room::rub, Room::slot, Room::tap;
+  using Room::closingLaugh, Room::enter, Room::laugh, Room::slot;
+  using Room::fetch, Room::give, Room::order, Room::orderByHand, Room::rub, Room::tap;
 
  private:
   void setScreen() override {
@@ -42,7 +43,8 @@ class RoomValuesTest : public testing::Test {
   RoomValues values{
       .symbol = "Step7_Duskmoor",
       .levelTime = 100,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}}},
+      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
+               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}}},
       .props = {{"scissor"}},
   };
   Player player{{.levels = [this](int, Duskmoor& document) { return std::make_shared<BareRoom>(document, values); }}};
@@ -80,6 +82,44 @@ TEST_F(RoomValuesTest, TheHintHandShowsWhereAWantedPropGoesForAsLongAsItIsCarrie
   EXPECT_FALSE(player.canPress("hitJake"));
   player.tap("scissor");
   EXPECT_EQ(frameOf("hand1"), 5);
+}
+
+TEST_F(RoomValuesTest, APropLeavesAnothersHintHandAlone) {
+  BareRoom& room = open();
+  room.give({.asker = P, .order = "wantScissor", .pick = "scissor"}, {});
+  room.fetch({.asker = L, .order = "wantBook", .pick = "hitBook", .point = 17}, {});
+  room.orderByHand(P, "wantScissor");
+  room.orderByHand(L, "wantBook");
+  player.tap("scissor");
+  dropWrongly();
+  EXPECT_EQ(frameOf("hand1"), 17);
+}
+
+TEST_F(RoomValuesTest, TwoWhoWantOnePropAreHeardInTheCastsOrderAndEitherMayHaveIt) {
+  BareRoom& room = open();
+  room.enter(L, "liam4");
+  for (const SlotId who : {P, L}) {
+    room.give({.asker = who, .order = "wantScissor", .pick = "scissor"}, {});
+    room.orderByHand(who, "wantScissor");
+  }
+  player.forgetSounds();
+  player.waitForLabel("liam4", "watch");
+  EXPECT_EQ(player.started(), (std::vector<std::string>{"WatchSound", "WatchSoundLiam"}));
+
+  player.carry("scissor", "liam4");
+  EXPECT_TRUE(room.isOpen(P, "wantScissor"));
+  EXPECT_FALSE(room.isOpen(L, "wantScissor"));
+}
+
+TEST_F(RoomValuesTest, OneWithNoPoseCanJoinALaughWhichThenEndsForAll) {
+  BareRoom& room = open();
+  room.laugh({"laugh"}, {});
+  player.tick(5);
+  room.laugh({"laughL"}, {});
+  player.tick(2);
+  EXPECT_TRUE(player.isPlaying(SOUND_LLAUGH));
+  player.tick(13);
+  EXPECT_FALSE(player.isPlaying(SOUND_LAUGH));
 }
 
 TEST_F(RoomValuesTest, ARubTakesItsNumberOfMovesAndAPatientChildStaysCalm) {

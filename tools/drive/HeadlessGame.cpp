@@ -27,7 +27,7 @@ void HeadlessGame::tick() {
 Duskmoor& HeadlessGame::startGame() {
   if (document() == nullptr) {
     launcher_.loadGameMovie();
-    tick();
+    stage_.finishLoads();
   }
   if (!launcher_.gameStarted()) {
     throw std::runtime_error("the game did not start" + (system_.errors.empty() ? "" : ": " + system_.errors.back()));

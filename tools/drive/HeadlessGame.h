@@ -34,7 +34,7 @@ class HeadlessGame {
   std::string_view screen() const;
 
   void tick();
-  // Skips the preloader, and takes the one tick that loading needs. Does nothing once the game runs.
+  // Skips the preloader; no time passes. Does nothing once the game runs.
   Duskmoor& startGame();
   // Starts the game if need be.
   void openLevel(int level);

@@ -1,6 +1,7 @@
 #include "drive/RecordingAudio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace duskmoor {
@@ -57,7 +58,7 @@ void RecordingAudio::writeMixTo(const std::filesystem::path& file) {
 std::map<std::string, double> RecordingAudio::playing() const {
   std::map<std::string, double> gains;
   for (const auto& channel : channels_) {
-    if (!channel->over()) gains[channel->name] = channel->current.volume;
+    if (!channel->over()) gains[channel->name] = std::round(channel->current.volume * 1e6) / 1e6;
   }
   return gains;
 }

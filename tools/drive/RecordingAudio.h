@@ -24,7 +24,7 @@ class RecordingAudio : public Audio {
 
   // The library sounds started since the last call, in order.
   std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }
-  // Their gains, by library sound.
+  // Their gains by library sound, rounded so that 0.8 times 3 reads 2.4.
   std::map<std::string, double> playing() const;
 
  private:

@@ -93,7 +93,7 @@ void Step13_Duskmoor::pickTeacher() {
 }
 
 void Step13_Duskmoor::dropTeacher() {
-  Hands::park(child("hitDoor1"));
+  Hands::park(child("hitDoor1"), offStage);
   hands_.removeDragObject();
   hands_.stopPointing();
   state().openDoor = true;

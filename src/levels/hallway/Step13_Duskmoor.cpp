@@ -23,7 +23,7 @@ Step13_Duskmoor::Step13_Duskmoor(Duskmoor& document)
       effects_(soundController(), effectTable(), [this] { return state()._back1; }),
       bubble_(child("bubble"), bubbleDelay, [this] { actHint(); }),
       mood_(effects_, {.voice = pimsyVoice, .stepTicks = moodStep}),
-      hands_(*this),
+      hands_(*this, offStage),
       sequencer_(*this) {
   setScreen();
   scriptOpeningScene();
@@ -54,7 +54,7 @@ void Step13_Duskmoor::init() {
 void Step13_Duskmoor::onEnter() {
   if (state().isLevelUp || state().Paused || state()._back1) return;
   hands_.attachHand();
-  mood_.stopLoopSounds(&pimsy_);
+  mood_.stopLoopSounds(pimsy_);
   sequencer_.tick();
   bubble_.tick(nextAction_);
   mood_.react(&pimsy_);

@@ -24,6 +24,8 @@ class Step13_Duskmoor : public Step_Duskmoor {
   void onEnter() override;
 
  private:
+  static constexpr double offStage = -500;
+
   void setScreen();
   void pause();
   void drop(Point point);

@@ -81,7 +81,9 @@ void Room::onEnter() {
   if (endGame_ || state().Paused || state()._back1) return;
 
   hands_.attachHand();
-  for (const auto& [id, slot] : slots_) slot.mood.stopLoopSounds(slot.pose);
+  for (const auto& [id, slot] : slots_) {
+    if (slot.pose != nullptr) slot.mood.stopLoopSounds(*slot.pose);
+  }
   sequencer_.tick();
   clock_.tick();
   if (clock_.hasRunOut() && !endFlag_) {
@@ -91,7 +93,7 @@ void Room::onEnter() {
   tickLaugh();
   scoreBar_.tick();
   for (auto& [id, slot] : slots_) slot.bubble.tick(slot.nextAction);
-  for (auto& [id, slot] : slots_) slot.mood.react(slot.pose);
+  for (const Character& character : values_.cast) slot(character.slot).mood.react(slot(character.slot).pose);
 }
 
 void Room::onDown(const PointerEvent& event) {
@@ -140,7 +142,10 @@ void Room::updateScoreBar(std::optional<int> barFrame) {
 
 void Room::laugh(Names keys, Beat then) {
   playEffects(keys);
-  laugh_ = {.keys = keys, .then = std::move(then)};
+  // A laugh that is running already is joined, so that its sounds still get stopped.
+  if (!laugh_) laugh_ = Laugh{};
+  laugh_->keys.insert(laugh_->keys.end(), keys);
+  laugh_->then = std::move(then);
 }
 
 void Room::tickLaugh() {

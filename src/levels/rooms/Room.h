@@ -168,9 +168,11 @@ class Room : public Step_Duskmoor {
   void actHint(SlotId who);
   void offer(const Row& row);
   void guide(const Row& row);
+  void withdrawHint(const Row& row);
   void serve(const Row& row);
   void switchOff(std::string_view clip);
 
+  bool takesDrop(const Row& row, Point position) const;
   void drop(Point position);
   bool pick(Clip& pressed);
   void startCarry(const Row& row);

@@ -37,8 +37,8 @@ enum class PauseStyle {
 // All in which the mechanics differ from room to room.
 struct RoomValues {
   std::string_view symbol;
-  int levelTime = 0;  // seconds
-  std::vector<Character> cast;
+  int levelTime = 0;            // seconds
+  std::vector<Character> cast;  // in the order in which they are heard
   std::vector<Prop> props;
   EffectTable effects;  // beside those that every room has
 

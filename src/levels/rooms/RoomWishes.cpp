@@ -80,8 +80,17 @@ void Room::guide(const Row& row) {
   switchOff(row.wish.pick);
   // The area takes the press, so that the drop does not also pick up what lies beneath it.
   if (row.wish.dropOn.starts_with("hit")) child(row.wish.dropOn).setPresses(Presses::whole);
-  hands_.stopPointing();
+  withdrawHint(row);
   if (row.wish.hand) hands_.point(*row.wish.hand);
+}
+
+// A prop that makes no use of the hint hand leaves it to whichever other wish does.
+void Room::withdrawHint(const Row& row) {
+  if (row.gesture == Gesture::give && !row.wish.point && !row.wish.hand) {
+    hands_.unmark();
+  } else {
+    hands_.stopPointing();
+  }
 }
 
 void Room::switchOff(std::string_view clip) {
@@ -118,6 +127,7 @@ void Room::startCarry(const Row& row) {
   // Someone who asked for another to be brought goes on waiting.
   for (const SlotId who : row.wish.who) {
     closeOrder(who);
+    slot(who).mood.hush();
     if (Clip* left = std::exchange(slot(who).pose, nullptr)) {
       left->gotoAndStop("blank");
       left->setPresses(Presses::none);
@@ -152,12 +162,18 @@ bool Room::attachDragObject(Clip& pressed) {
   return true;
 }
 
-void Room::drop(Point position) {
-  const Row* row = targetObject_ != nullptr ? findOpenRow(Gesture::give, child(targetObject_->name)) : heldFor_;
-  const Clip* spot = nullptr;
-  if (row != nullptr) spot = row->wish.dropOn.empty() ? slot(row->wish.asker).pose : &child(row->wish.dropOn);
+bool Room::takesDrop(const Row& row, Point position) const {
+  const bool wantsIt = targetObject_ == nullptr
+                           ? &row == heldFor_
+                           : row.gesture == Gesture::give && row.wish.pick == targetObject_->name && isOpen(row);
+  if (!wantsIt) return false;
+  const Clip* spot = row.wish.dropOn.empty() ? slots_.at(row.wish.asker).pose : &child(row.wish.dropOn);
+  return spot != nullptr && spot->hitTestPoint(position);
+}
 
-  if (spot != nullptr && spot->hitTestPoint(position)) {
+void Room::drop(Point position) {
+  const auto row = std::ranges::find_if(rows_, [&](const Row& candidate) { return takesDrop(candidate, position); });
+  if (row != rows_.end()) {
     heldFor_ = nullptr;
     targetObject_ = nullptr;
     hands_.removeDragObject();
@@ -174,7 +190,7 @@ void Room::setTweenValue() {
                                                   .onFinish = [this] { onMotionFinish(); }});
   playEffects("drop");
   if (std::ranges::any_of(slots_, [](const auto& entry) { return !entry.second.mood.isCalm(); })) scoreBar_.penalise();
-  for (auto& [id, slot] : slots_) slot.mood.penalise(slot.pose);
+  for (const Character& character : values_.cast) slot(character.slot).mood.penalise(slot(character.slot).pose);
 }
 
 void Room::onMotionFinish() {
@@ -190,7 +206,7 @@ void Room::onMotionFinish() {
 
   if (const Row* stillWanted = findOpenRow(Gesture::give, home)) {
     switchOff(stillWanted->wish.dropOn);
-    hands_.stopPointing();
+    withdrawHint(*stillWanted);
     offer(*stillWanted);
   }
 }
