@@ -59,9 +59,9 @@ RoomValues values() {
 // Where the tail of a bubble ends: beside the head of the pose that asks.
 Point bubbleTip(std::string_view pose) {
   static const std::map<std::string_view, Point> tips{
-      {"pimsy5", {208, 186}}, {"pimsy", {508, 318}},  {"pimsy1", {166, 318}},
-      {"pimsy2", {172, 292}}, {"pimsy3", {464, 150}}, {"liam", {600, 316}},
-      {"liam1", {312, 296}},  {"liam2", {566, 318}},  {"liam3", {666, 140}},
+      {"pimsy5", {204, 214}}, {"pimsy", {524, 316}},  {"pimsy1", {166, 316}},
+      {"pimsy2", {164, 294}}, {"pimsy3", {464, 150}}, {"liam", {606, 308}},
+      {"liam1", {284, 290}},  {"liam2", {536, 312}},  {"liam3", {666, 140}},
   };
   return tips.at(pose);
 }
