@@ -4,22 +4,20 @@
 namespace duskmoor {
 
 void Step9_Duskmoor::disguiseWishes() {
-  const auto takes = [this](std::string_view item) -> Beat { return [this, item] { hide({item}); }; };
-
   give({.asker = P, .order = "wantHeadMask", .pick = "headMaskMc", .dropOn = "hitPimsy3"}, &Self::headMaskWorn);
   fetch({.asker = L,
          .order = "wantEars",
          .pick = "hitEarsPlace",
          .shows = "earsMcLbl",
          .dropOn = "hitLiam3",
-         .onPick = takes("earsMc")},
+         .onPick = [this] { hide({"earsMc"}); }},
         poses("liam3", "earsAnim"));
   fetch({.asker = L,
          .order = "wantMustache",
          .pick = "hitMustachPlace",
          .shows = "mustachMcLbl",
          .dropOn = "hitLiam3",
-         .onPick = takes("mustachMc")},
+         .onPick = [this] { hide({"mustachMc"}); }},
         poses("liam3", "mustachAnim"));
   fetch({.asker = P,
          .order = "wantHeadMask1",
@@ -37,7 +35,7 @@ void Step9_Duskmoor::disguiseWishes() {
          .pick = "hitToothPlace",
          .shows = "fr_toothMc",
          .dropOn = "hitPimsy3",
-         .onPick = takes("toothMc")},
+         .onPick = [this] { hide({"toothMc"}); }},
         &Self::teethGiven);
   fetch({.asker = P,
          .order = "wantEyeMask",
