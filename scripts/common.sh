@@ -8,7 +8,7 @@ game_packages=(
   libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libopenal-dev libvorbis-dev libzip-dev nlohmann-json3-dev
   librsvg2-dev libpango1.0-dev libxml2-dev libpng-dev libyaml-cpp-dev fontconfig fonts-comic-neue
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick jq)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev xvfb xauth xdotool imagemagick jq)
 
 # Installs those of the packages that are missing, and asks for no password when none is.
 install_packages() {

@@ -17,7 +17,7 @@ class OpenAlAudio : public Audio {
   };
   static constexpr int loopbackRate = 44100;
   // Leaves room for a tune and several voices at once, so that the limiter seldom has to act.
-  static constexpr float masterGain = 0.8F;
+  static constexpr float masterGain = 0.64F;
 
   explicit OpenAlAudio(Output output);
   ~OpenAlAudio() override;

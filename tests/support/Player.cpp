@@ -187,16 +187,15 @@ Duskmoor& Player::document() const {
 }
 
 void Player::fail(const std::string& problem) const {
-  constexpr std::size_t stepsTold = 6;
   std::ostringstream message;
   message << problem << "\n  at tick " << game_.launcher().stage().ticks() << " on the screen " << game_.screen();
-  for (std::size_t step = steps_.size() - std::min(steps_.size(), stepsTold); step < steps_.size(); ++step) {
-    message << "\n  " << steps_[step];
-  }
+  for (const std::string& step : steps_) message << "\n  " << step;
   throw std::runtime_error(message.str());
 }
 
 void Player::note(const std::string& step) {
+  constexpr std::size_t stepsTold = 6;
+  if (steps_.size() == stepsTold) steps_.erase(steps_.begin());
   steps_.push_back("tick " + std::to_string(stage().ticks()) + ": " + step);
 }
 

@@ -72,6 +72,21 @@ void RoomPlayer::finish() {
   player_.tap("btnNext");
 }
 
+void RoomPlayer::tidyUp() {
+  constexpr int step = 28;
+  constexpr int columns = 800 / step;
+  constexpr int belowButtons = 70;
+  constexpr int points = columns * ((480 - belowButtons) / step + 1);
+  if (player_.state().Paused) player_.back();
+  // Tries the whole floor, until it finds where the thing belongs.
+  for (int point = 0; point < points && room().dragObject() != nullptr; ++point) {
+    const int row = point / columns;
+    player_.tap(Point{step * (point % columns + 0.5), belowButtons + 1.0 * step * row});
+    if (point % columns < 2) tick(5);
+  }
+  if (walkthrough_.tidyUp) walkthrough_.tidyUp(*this);
+}
+
 int RoomPlayer::score() const {
   return std::stoi(player_.clip("scoreText").text());
 }
@@ -98,7 +113,7 @@ const Move* RoomPlayer::waitForMove() {
 void RoomPlayer::make(const Move& move) {
   SCOPED_TRACE(nameOf(move));
   tick();
-  checkOpening(move);
+  if (manner_ != Manner::meddledWith) checkOpening(move);
   shoot("order " + nameOf(move));
   if (manner_ == Manner::clumsy) fumble(move);
 

@@ -28,14 +28,16 @@ struct Move {
 struct Walkthrough {
   int level = 0;
   std::vector<Move> moves;
-  std::vector<std::string_view> decoys;  // props for a clumsy child to drop in the wrong place
-  std::vector<SoundId> mayLoop;          // loops that rightly sound while an order opens
-  int dawdle = 62;                       // ticks that a clumsy child waits at each order
+  std::vector<std::string_view> decoys;     // props for a clumsy child to drop in the wrong place
+  std::vector<SoundId> mayLoop;             // loops that rightly sound while an order opens
+  int dawdle = 62;                          // ticks that a clumsy child waits at each order
+  std::function<void(RoomPlayer&)> tidyUp;  // finishes what someone else left half done
 };
 
 enum class Manner {
   careful,
-  clumsy,  // keeps everyone waiting, drops things in the wrong place, and pauses in mid-animation
+  clumsy,       // keeps everyone waiting, drops things in the wrong place, and pauses in mid-animation
+  meddledWith,  // takes turns with someone who leaves moods and their sounds in any state
 };
 
 // Plays the running room by its walkthrough. On the way it checks that a small finger can hit every target, that
@@ -50,12 +52,17 @@ class RoomPlayer {
 
   // Serves every order before that one, and waits for it to open.
   void playUntil(SlotId asker, std::string_view order);
+  // Waits for the next order, or the level-up panel.
+  bool hasNextMove() { return waitForMove() != nullptr; }
   // Waits for the next order and serves it.
   void playMove();
   // Until the level-up panel has come to rest.
   void playToLevelUp();
   // And presses its next button.
   void finish();
+
+  // Resumes the game and gets rid of whatever someone else left on the pointer.
+  void tidyUp();
 
   // Such as "L wantLolly", in the order played.
   const std::vector<std::string>& served() const { return served_; }
