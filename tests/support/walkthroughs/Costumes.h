@@ -19,6 +19,13 @@ inline void paintLips(RoomPlayer& room) {
   room.press("faceZoom.btnBack");
 }
 
+inline void leaveLipZoom(RoomPlayer& room) {
+  while (room.player().label("faceZoom") == "lipsComeIn") room.tick();
+  if (room.player().label("faceZoom") != "lipsColoLabel") return;
+  room.press("greenLip");
+  room.press("faceZoom.btnBack");
+}
+
 inline Walkthrough costumesWalkthrough() {
   return {
       .level = 9,
@@ -59,6 +66,7 @@ inline Walkthrough costumesWalkthrough() {
       .decoys = {"mask1", "bat", "booDressMc", "skeletonDressMc"},
       .mayLoop = {SOUND_SOB},  // until her face is stroked
       .dawdle = 125,
+      .tidyUp = leaveLipZoom,
   };
 }
 
