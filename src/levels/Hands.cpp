@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/PointerHand.h"
 #include "runtime/Stage.h"
 
 namespace duskmoor {
@@ -63,7 +64,7 @@ void Hands::park(Clip& clip, double x) {
 void Hands::attachHand() {
   soundPannel_.setTakesPresses(dragObject_ != nullptr);
   if (!showHand_) return;
-  if (!std::exchange(following_, true)) bigHand_.startDrag();
+  if (!std::exchange(following_, true)) followPointer(bigHand_);
   bigHand_.setVisible(dragObject_ == nullptr);
 }
 

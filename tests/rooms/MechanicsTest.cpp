@@ -134,6 +134,20 @@ TEST_F(RoomMechanics, APropFliesHomeWhilePressesAreIgnored) {
   EXPECT_FALSE(player.shows("Dobject"));
 }
 
+TEST_F(RoomMechanics, ThePointerHandFadesWhileThePointerRests) {
+  player.tick();
+  const Clip& hand = player.clip("bigHand");
+  for (const Point spot : {Point{300, 100}, Point{320, 110}}) {
+    player.hover(spot);
+    player.tick();
+    EXPECT_TRUE(hand.bounds().has_value());
+    player.tick(20);
+    EXPECT_FALSE(hand.bounds().has_value());
+    EXPECT_TRUE(hand.visible());
+    EXPECT_EQ(hand.position(), spot);
+  }
+}
+
 TEST_F(RoomMechanics, APropPickedUpEarlyServesItsOrderOnceThatOpens) {
   room.playUntil(P, "touchAgain");
   room.playMove();

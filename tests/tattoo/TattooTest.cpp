@@ -53,6 +53,20 @@ TEST(TattooRoom, EachZoomShowsItsOwnTattooAndHoldsPicksOff) {
   }
 }
 
+TEST(TattooRoom, ATattooShowsOnlyOncePaintedAndThenStays) {
+  Player player;
+  RoomPlayer room(player, tattooWalkthrough());
+  room.playUntil(M, "wantLiam");
+  EXPECT_FALSE(player.shows("liam4.tattoo"));
+  room.playUntil(M, "wantPimsy");
+  EXPECT_TRUE(player.shows("liam4.tattoo"));
+  EXPECT_FALSE(player.shows("pimsy4.tattoo"));
+
+  room.playUntil(P, "showTatto");
+  player.waitForLabel("pimsy4", "tense");
+  EXPECT_TRUE(player.shows("pimsy4.tattoo"));
+}
+
 TEST(TattooRoom, TheGhostVoiceGoesOnThroughPimsysThoughtWhichSheDoesNotTireOf) {
   Player player;
   RoomPlayer room(player, tattooWalkthrough());

@@ -1,11 +1,13 @@
 #include "frame/screens/PauseScreen_Duskmoor.h"
 
+#include "frame/PointerHand.h"
+
 namespace duskmoor {
 
 void PauseScreen_Duskmoor::init() {
   Screen::init();
   hideUnlessLinksAreOn({"circleLogo"});
-  child("bigHand").startDrag();
+  followPointer(child("bigHand"));
 }
 
 void PauseScreen_Duskmoor::remove() {

@@ -8,7 +8,10 @@ void Step7_Duskmoor::balloonManWishes() {
         &Self::pimsySetDown);
   carry({.asker = P, .order = "pickMe", .pick = "pimsy1", .dropOn = "hitPimsyBaloon", .hand = 2},
         [this] { enter(P, "pimsy2", "touchAnim1"); });
-  tap({.asker = P, .order = "touchAgain", .pick = "pimsy2", .point = 3}, poses("pimsy2", "touchAnim2"));
+  tap({.asker = P, .order = "touchAgain", .pick = "pimsy2", .point = 3}, [this] {
+    pose("pimsy2", "touchAnim2");
+    pose("balloonMan", "standing");
+  });
 }
 
 void Step7_Duskmoor::pimsySetDown() {
@@ -47,6 +50,7 @@ void Step7_Duskmoor::ghostVoiceOff() {
 
 void Step7_Duskmoor::touch1Done() {
   pose("pimsy2", "normal");
+  pose("balloonMan", "haunted");
   orderByHand(P, "touchAgain");
 }
 

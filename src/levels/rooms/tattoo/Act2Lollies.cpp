@@ -5,7 +5,10 @@ namespace duskmoor {
 
 void Step7_Duskmoor::lollyWishes() {
   give({.asker = P, .order = "wantBag", .pick = "bag"}, poses("pimsy2", "lollyAnim"));
-  tap({.asker = P, .order = "eatLolly", .pick = "pimsy2", .point = 3}, poses("pimsy2", "lollyEatAnim"));
+  tap({.asker = P, .order = "eatLolly", .pick = "pimsy2", .point = 3}, [this] {
+    pose("pimsy2", "lollyEatAnim");
+    pose("balloonMan", "leaving");
+  });
   fetch({.asker = L,
          .order = "wantLolly",
          .pick = "hitLolly",

@@ -73,6 +73,7 @@ void Step7_Duskmoor::liamPlays() {
 }
 
 void Step7_Duskmoor::jakesTattooDone() {
+  keepTattoo({"Djake", "jake4"});
   layTable();
   pose("man1", "normal1");
   pose("jake4", "normal");

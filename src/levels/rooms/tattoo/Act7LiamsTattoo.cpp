@@ -48,6 +48,7 @@ void Step7_Duskmoor::jakePlayDone() {
 }
 
 void Step7_Duskmoor::liamsTattooDone() {
+  keepTattoo({"Dliam", "liam4"});
   layTable();
   pose({"pimsy4", "jake5"}, "normal");
   pose("man1", "normal1");

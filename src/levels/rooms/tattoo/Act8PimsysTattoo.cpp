@@ -32,6 +32,7 @@ void Step7_Duskmoor::jakePlaysAgain() {
 }
 
 void Step7_Duskmoor::pimsysTattooDone() {
+  keepTattoo({"Dpimsy", "pimsy4"});
   layTable();
   show({"brush"});
   pose("man1", "fr_happy");

@@ -102,6 +102,18 @@ void Step7_Duskmoor::layTable() {
   show({"table1", "table2", "book", "pallate"});
 }
 
+// For clips that show a child both before and after the painting. Each state is made afresh, with the tattoo hidden.
+void Step7_Duskmoor::keepTattoo(std::initializer_list<std::string_view> wearers) {
+  const auto reveal = [](Clip& wearer) {
+    if (Clip* tattoo = wearer.find("tattoo")) tattoo->setVisible(true);
+  };
+  for (const std::string_view name : wearers) {
+    Clip& wearer = child(name);
+    reveal(wearer);
+    for (int frame = 1; frame <= wearer.totalFrames(); ++frame) wearer.addFrameScript(frame, reveal);
+  }
+}
+
 void Step7_Duskmoor::zoomIn(Tattoo tattoo, Beat then) {
   canPick = false;
   afterZoom_ = std::move(then);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +134,7 @@ class Step7_Duskmoor : public Room {
   // All three tattoos
   void dipBrush(std::string_view sitter, std::string_view dip);
   void layTable();
+  void keepTattoo(std::initializer_list<std::string_view> wearers);
   void zoomIn(Tattoo tattoo, Beat then);
   void zoomOut();
 
