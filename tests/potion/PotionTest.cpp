@@ -102,6 +102,25 @@ TEST(PotionRoom, TheGhostIsNotHeardWhileEffectsAreOff) {
     EXPECT_EQ(player.playing()["GhostEntry"], 0);
     return player.label("ghost") == "scareAnim";
   });
+  EXPECT_EQ(player.timesStarted(SOUND_GENTRY), 2);
+}
+
+TEST(PotionRoom, WoodThatIsPickedUpTooEarlyWaitsOnThePointerForItsOrder) {
+  Player player;
+  RoomPlayer room(player, potionWalkthrough());
+  room.playUntil(M, "pickMe");
+  room.playMove();
+  player.carry("wood", "hitWood");
+  player.waitForSpot("wood");
+  EXPECT_FALSE(player.shows("wood1"));
+
+  player.tap("wood");
+  room.playUntil(M, "wantWood");
+  EXPECT_EQ(frameOf(player, "hand1"), 3);
+  player.dropOn("hitWood");
+  room.playUntil(P, "pickUs");
+  EXPECT_FALSE(player.shows("wood"));
+  EXPECT_TRUE(player.shows("wood1") && player.shows("flame"));
 }
 
 TEST(PotionRoom, TheWitchFrownsAfterSeventyTicksButNeverOverTheBowls) {

@@ -23,7 +23,7 @@ void Step10_Duskmoor::childrenThankWitch() {
 
 void Step10_Duskmoor::witchWantsWood() {
   poseChildren("normal");
-  orderProp(M, "wantWood", "wood");
+  order(M, "wantWood");
 }
 
 void Step10_Duskmoor::woodLaid() {

@@ -37,7 +37,7 @@ void Step10_Duskmoor::pimsyThinks() {
 
 void Step10_Duskmoor::pimsyThinkDone() {
   pose("pimsy2", "normal");
-  orderProp(P, "wantPot", "pot");
+  order(P, "wantPot");
 }
 
 void Step10_Duskmoor::potOnFire() {
@@ -57,7 +57,7 @@ void Step10_Duskmoor::witchWantsWater() {
   canPick = true;
   poseChildren("normal");
   pose("door", 2);
-  orderProp(M, "wantWater", "water");
+  order(M, "wantWater");
 }
 
 void Step10_Duskmoor::pour(Frame pouring) {
@@ -67,7 +67,6 @@ void Step10_Duskmoor::pour(Frame pouring) {
 
 void Step10_Duskmoor::waterDroped() {
   putBack("water");
-  hide({"water.glow"});
   child("water").setPresses(Presses::none);
   order(M, "wantColor");
 }

@@ -29,7 +29,7 @@ void Step10_Duskmoor::candyGameWishes() {
   for (const Turn& turn : turns) {
     carry({.asker = turn.who, .order = "pickMe", .pick = turn.waiting, .dropOn = "hitPlace", .hand = 9},
           [this, turn] { readyToThrow(turn.who, turn.thrower); });
-    give({.asker = turn.who, .order = "wantCandy", .pick = "candy"}, [this, turn] { candyGiven(turn.thrower); });
+    give({.asker = turn.who, .order = "wantCandy", .pick = "candy"}, poses(turn.thrower, "throwAnim"));
   }
 }
 
@@ -54,12 +54,7 @@ void Step10_Duskmoor::decideRandmTurn() {
 void Step10_Duskmoor::readyToThrow(SlotId who, std::string_view thrower) {
   enter(who, thrower);
   moveBubble(who, Side::right);
-  orderProp(who, "wantCandy", "candy");
-}
-
-void Step10_Duskmoor::candyGiven(std::string_view thrower) {
-  hide({"candy.glow"});
-  pose(thrower, "throwAnim");
+  order(who, "wantCandy");
 }
 
 void Step10_Duskmoor::liamTried() {

@@ -9,7 +9,7 @@ constexpr int witchMoodTicks = 70;
 constexpr int emptyJugFrame = 2;
 
 // From a child's feet to the tip of a bubble that leans left.
-constexpr Point bubbleTip{-16, -134};
+constexpr Point bubbleTip{-6, -136};
 
 EffectTable effects() {
   return {
@@ -119,11 +119,6 @@ void Step10_Duskmoor::moveBubble(SlotId who, Side side) {
   const Point feet = slot(who).pose->position();
   const auto scaleX = static_cast<double>(side);
   placeBubble(who, {.x = feet.x + bubbleTip.x * scaleX, .y = feet.y + bubbleTip.y, .scaleX = scaleX});
-}
-
-void Step10_Duskmoor::orderProp(SlotId who, std::string_view id, std::string_view prop) {
-  child(prop).child("glow").setVisible(true);
-  order(who, id);
 }
 
 void Step10_Duskmoor::allAgree(std::string_view line, Beat then) {

@@ -24,8 +24,6 @@ class Step10_Duskmoor : public Room {
   void poseChildren(std::string_view label);
   void poseFriends(std::string_view label);
   void moveBubble(SlotId who, Side side);
-  // An order for a prop, which glows until it has been brought.
-  void orderProp(SlotId who, std::string_view id, std::string_view prop);
   void allAgree(std::string_view line, Beat then);
 
   // Clips.cpp
@@ -102,7 +100,6 @@ class Step10_Duskmoor : public Room {
   void gameAppeard();
   void decideRandmTurn();
   void readyToThrow(SlotId who, std::string_view thrower);
-  void candyGiven(std::string_view thrower);
   void liamTried();
   void giveChance();
   void jasTried();
