@@ -4,6 +4,9 @@
 def median: sort | .[length / 2 | floor];
 def peak: .benchmarks | map(.peakMiB) | max;
 def worst($kind): .benchmarks | map(select(.name | startswith($kind))) | max_by(.real_time);
+def worstInPlay($kind):
+  .benchmarks[] | select(.name | startswith("wholeGame")) | to_entries | map(select(.key | startswith($kind))) | max_by(.value);
+def place: " (\(.key | split("/")[1]))";
 def level: " (level \(.name | split("/")[1]))";
 
 def left($width): (. + " " * $width)[:$width];
@@ -16,9 +19,9 @@ def row($what; $bare; $game; $limit):
 | ($bare | worst("frame").real_time) as $bareFrame
 | ("" | left(42)) + (["bare", "game", "at most"] | map(right(10)) | add),
   row("launch to first picture, ms"; $bareLaunch; $launches.game | median * 1000; $bareLaunch * 1.5),
-  ($game | worst("frame") | row("a frame, ms" + level; $bareFrame; .real_time; $bareFrame * 2.5)),
+  ($game | worstInPlay("frame") | row("busiest scene, ms a frame" + place; $bareFrame; .value; $bareFrame * 2.5)),
   row("peak memory, MiB"; $bare | peak; $game | peak; ($bare | peak) + 70),
   row("start click to welcome screen, ms"; null; $game | worst("start").real_time; 300),
   ($game | worst("enter") | row("entering a room, ms" + level; null; .real_time; 100)),
-  ($game | worst("tick") | row("a tick without drawing, µs" + level; null; .real_time * 1000; 50)),
+  ($game | worstInPlay("tick") | row("a tick without drawing, µs" + place; null; .value * 1000; 50)),
   row("both movie files, MiB"; null; $movies / 1048576; 25)

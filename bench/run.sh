@@ -20,6 +20,6 @@ launches() {
 jq -rn -f "$bench/report.jq" \
   --argjson launches "{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}" \
   --argjson bare "$(./bench-bare backdrop.png --benchmark_format=json)" \
-  --argjson game "$(./bench-game --benchmark_format=json "${@:2}" | tee bench-game.json)" \
+  --argjson game "$(./bench-script | ./bench-game --benchmark_format=json "${@:2}" | tee bench-game.json)" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
-echo "Each level is measured in its opening scene. Every level's figures are in $1/bench-game.json."
+echo "A whole game was played. Every level's figures are in $1/bench-game.json."

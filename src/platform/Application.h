@@ -16,6 +16,7 @@ class Application : private System {
   Application(const Options& options, std::uint64_t seed);
 
   Stage& stage() { return stage_; }
+  OpenAlAudio& audio() { return audio_; }
   // Until the game or the player quits.
   void run();
   // Shows the stage as it stands.
