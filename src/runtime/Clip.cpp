@@ -60,10 +60,6 @@ std::string Clip::path() const {
   return path;
 }
 
-bool Clip::onStage() const {
-  return parent_ != nullptr ? parent_->onStage() : stage().root() == this;
-}
-
 Clip& Clip::child(std::string_view path) const {
   Clip* found = find(path);
   if (found == nullptr) {
@@ -101,7 +97,7 @@ void Clip::addChildAtBottom(std::shared_ptr<Clip> clip) {
 }
 
 void Clip::adopt(std::shared_ptr<Clip> clip, std::size_t index) {
-  if (clip->removed_ != removed_) clip->setRemoved(removed_);
+  if (clip->presence_ != presence_) clip->setPresence(presence_);
   clip->parent_ = this;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(clip));
 }
@@ -111,12 +107,13 @@ void Clip::removeFromParent() {
   stage().removed_.push_back(shared_from_this());
   std::erase(parent_->children_, stage().removed_.back());
   parent_ = nullptr;
-  setRemoved(true);
+  setPresence(Presence::removed);
 }
 
-void Clip::setRemoved(bool removed) {
-  removed_ = removed;
-  for (const auto& child : children_) child->setRemoved(removed);
+void Clip::setPresence(Presence presence) {
+  presence_ = presence;
+  joinPlayingClips();
+  for (const auto& child : children_) child->setPresence(presence);
 }
 
 void Clip::raise() {

@@ -66,7 +66,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* parent() const { return parent_; }
   // From back to front.
   const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
-  bool onStage() const;
+  bool onStage() const { return presence_ == Presence::onStage; }
 
   // `path` is instance names joined by dots; each is looked for among all descendants, the shallowest first.
   Clip& child(std::string_view path) const;
@@ -91,7 +91,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool hasLabel(std::string_view label) const;
   bool isPlaying() const { return playing_; }
 
-  void play() { playing_ = true; }
+  void play();
   void stop() { playing_ = false; }
   // Makes the frame's children and runs their scripts and its own before it returns; the frame that already shows
   // restarts nothing. A number beyond either end means that end.
@@ -162,6 +162,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Scene;
   friend class Tween;
 
+  enum class Presence { notYetShown, onStage, removed };
+
+  bool removed() const { return presence_ == Presence::removed; }
+  bool isRunning() const { return playing_ && length_ > 1 && onStage(); }
+  void joinPlayingClips();
   int frameNumber(Frame frame) const;
   void stretchInStep(int written, int frames);
   bool stopsOn(int frame) const;
@@ -175,7 +180,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void runScripts();
   void runScriptsOf(const std::multimap<int, Script>& scripts, Clip& subject);
   void adopt(std::shared_ptr<Clip> clip, std::size_t index);
-  void setRemoved(bool removed);
+  void setPresence(Presence presence);
   Moment moment(double betweenTicks = 0) const;
 
   // Visits the ancestors whose motions reach this clip, the nearest first. A puppet that is attached to another
@@ -198,11 +203,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string name_;
   Clip* parent_ = nullptr;
   std::vector<std::shared_ptr<Clip>> children_;
-  bool removed_ = false;
+  Presence presence_ = Presence::notYetShown;
 
   int frame_ = 1;
   int length_;
   bool playing_;
+  bool listed_ = false;  // among the stage's playing clips
   bool stretched_ = false;
   std::uint64_t arrivedOn_;  // the tick on which it came to this frame
   std::uint64_t madeOn_;

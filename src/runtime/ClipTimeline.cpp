@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
@@ -26,6 +27,16 @@ Moment Clip::moment(double betweenTicks) const {
   return {&symbol_, length_, frame_ + (playing_ && length_ > 1 ? betweenTicks : 0)};
 }
 
+void Clip::play() {
+  playing_ = true;
+  joinPlayingClips();
+}
+
+void Clip::joinPlayingClips() {
+  if (!isRunning() || std::exchange(listed_, true)) return;
+  stage().playing_.push_back(weak_from_this());
+}
+
 void Clip::gotoAndStop(Frame frame) {
   const int number = frameNumber(frame);
   playing_ = false;
@@ -34,7 +45,7 @@ void Clip::gotoAndStop(Frame frame) {
 
 void Clip::gotoAndPlay(Frame frame) {
   const int number = frameNumber(frame);
-  playing_ = true;
+  play();
   if (number != frame_) enterFrame(number);
 }
 
@@ -50,7 +61,7 @@ void Clip::stretchTo(int frames) {
   length_ = std::max(frames, 1);
   frame_ = std::min(frame_, length_);
   stretched_ = true;
-  playing_ = true;
+  play();
 }
 
 // Descendants that were written to the same length are meant to play in step.
@@ -82,7 +93,7 @@ void Clip::prepareAnimation(Frame state, Script setUp) {
 }
 
 void Clip::advance() {
-  if (playing_ && !removed_ && arrivedOn_ != stage().ticks()) enterFrame(frame_ % length_ + 1);
+  if (isRunning() && arrivedOn_ != stage().ticks()) enterFrame(frame_ % length_ + 1);
 }
 
 void Clip::enterFrame(int frame) {
@@ -92,7 +103,7 @@ void Clip::enterFrame(int frame) {
   const unsigned arrival = ++arrivals_;
   if (stopsOn(frame)) playing_ = false;
 
-  placeLayers();
+  if (arrival == 1 || symbol_.layersChange) placeLayers();
   if (arrival != arrivals_) return;
   if (arrival == 1) {
     for (const Attachment& attachment : symbol_.attachments) attach(attachment);
@@ -104,7 +115,7 @@ void Clip::enterFrame(int frame) {
 }
 
 void Clip::placeLayers() {
-  const int frame = static_cast<int>(moment().writtenFrame() + 1e-6);
+  const int frame = static_cast<int>(moment().writtenFrame() + frameSlack);
   const unsigned arrival = arrivals_;
 
   std::optional<Moment> previousPose;
@@ -188,7 +199,7 @@ void Clip::runScriptsOf(const std::multimap<int, Script>& scripts, Clip& subject
   const unsigned arrival = arrivals_;
   const int frame = frame_;
   for (auto script = scripts.lower_bound(frame); script != scripts.end() && script->first == frame; ++script) {
-    if (removed_ || arrival != arrivals_) return;
+    if (removed() || arrival != arrivals_) return;
     script->second(subject);
   }
 }

@@ -35,4 +35,17 @@ std::optional<int> Symbol::findFrame(std::string_view labelOrDigits) const {
   return isNumber && number >= 1 && number <= frames ? std::optional(number) : std::nullopt;
 }
 
+void MovieData::derive() {
+  for (Motion& motion : motions) {
+    for (const auto& [name, animation] : motion.parts) {
+      for (const ShowKey& key : animation.shows) motion.showFrames.push_back(key.frame);
+    }
+    std::ranges::sort(motion.showFrames);
+  }
+  for (Symbol& symbol : symbols) {
+    symbol.layersChange = std::ranges::any_of(
+        symbol.layers, [](const Layer& layer) { return !layer.frames.empty() || layer.animation.shows.size() > 1; });
+  }
+}
+
 }  // namespace duskmoor

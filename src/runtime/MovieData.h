@@ -82,6 +82,8 @@ struct Motion {
   int frames = 1;
   bool loops = false;
   std::map<std::string, Animation, std::less<>> parts;
+
+  std::vector<double> showFrames;  // derived: where any part changes its frame, in order
 };
 
 struct FrameRange {
@@ -156,6 +158,8 @@ struct Symbol {
   Presses presses = Presses::all;
   bool handCursor = false;
 
+  bool layersChange = false;  // derived: some come, go or change their frame as it plays
+
   std::optional<int> findFrame(std::string_view labelOrDigits) const;
 };
 
@@ -169,6 +173,9 @@ struct MovieData {
   std::map<std::string, int, std::less<>> motionNames;  // each an empty symbol that plays the motion
   std::vector<std::string> sounds;
   std::vector<std::uint8_t> masks;
+
+  // Fills in the fields that are not stored, and that spare most ticks most of their work.
+  void derive();
 };
 
 }  // namespace duskmoor

@@ -138,6 +138,7 @@ MovieData decode(const Bytes& clips, Bytes masks) {
   }
   data.masks = std::move(masks);
   checkMovie(data);
+  data.derive();
   return data;
 }
 

@@ -93,7 +93,7 @@ Placement animate(Placement placement, std::string_view part, const Moment& mome
 }
 
 void chooseFrame(const std::string*& label, const Animation& animation, double frame) {
-  const auto next = std::ranges::upper_bound(animation.shows, frame + 1e-6, {}, &ShowKey::frame);
+  const auto next = std::ranges::upper_bound(animation.shows, frame + frameSlack, {}, &ShowKey::frame);
   if (next != animation.shows.begin()) label = &(next - 1)->label;
 }
 
@@ -110,19 +110,13 @@ void chooseFrame(const std::string*& label, std::string_view part, const Moment&
 }
 
 bool choosesOtherFrames(const Moment& before, const Moment& now, const MovieData& movie) {
-  for (const MotionUse& use : now.symbol->motions) {
-    if (isOn(use, before) != isOn(use, now)) return true;
+  return std::ranges::any_of(now.symbol->motions, [&](const MotionUse& use) {
     const Motion& motion = movie.motions[use.motion];
-    for (const auto& [part, animation] : motion.parts) {
-      if (animation.shows.empty() || animation.shows.back().frame == 1) continue;
-      const std::string* then = nullptr;
-      const std::string* next = nullptr;
-      chooseFrame(then, animation, timeIn(motion, use, before).frame);
-      chooseFrame(next, animation, timeIn(motion, use, now).frame);
-      if (then != next) return true;
-    }
-  }
-  return false;
+    const auto nextChange = [&](const Moment& moment) {
+      return std::ranges::upper_bound(motion.showFrames, timeIn(motion, use, moment).frame + frameSlack);
+    };
+    return !motion.showFrames.empty() && (isOn(use, before) != isOn(use, now) || nextChange(before) != nextChange(now));
+  });
 }
 
 }  // namespace duskmoor

@@ -8,6 +8,9 @@
 // Reads keys and motions at any time, whole frame or not.
 namespace duskmoor {
 
+// Added before rounding down: a stretched frame that should be whole can fall just short.
+inline constexpr double frameSlack = 1e-6;
+
 // A point on a timeline that is played over `length` frames.
 struct Moment {
   const Symbol* symbol = nullptr;

@@ -8,12 +8,6 @@ namespace duskmoor {
 
 namespace {
 
-// Parents come before their children.
-void collectPlaying(const std::shared_ptr<Clip>& clip, std::vector<std::shared_ptr<Clip>>& found) {
-  if (clip->isPlaying() && clip->totalFrames() > 1) found.push_back(clip);
-  for (const auto& child : clip->children()) collectPlaying(child, found);
-}
-
 std::weak_ptr<Clip> watch(Clip* clip) {
   return clip != nullptr ? clip->weak_from_this() : std::weak_ptr<Clip>();
 }
@@ -26,6 +20,12 @@ Stage::~Stage() {
   // Destructors of clips may still call on the stage.
   root_.reset();
   while (!removed_.empty()) std::exchange(removed_, {});
+}
+
+void Stage::setRoot(std::shared_ptr<Clip> root) {
+  if (root_) root_->setPresence(Clip::Presence::removed);
+  root_ = std::move(root);
+  root_->setPresence(Clip::Presence::onStage);
 }
 
 Library& Stage::use(std::shared_ptr<const Movie> movie) {
@@ -59,11 +59,16 @@ void Stage::tick() {
   releaseRemoved();
 }
 
-// Scripts and handlers change the tree, so these two first settle whom to call.
 void Stage::advanceTimelines() {
-  std::vector<std::shared_ptr<Clip>> playing;
-  if (root_) collectPlaying(root_, playing);
-  for (const auto& clip : playing) clip->advance();
+  // By index: scripts add to the list.
+  for (std::size_t index = 0; index < playing_.size(); ++index) {  // NOLINT(modernize-loop-convert)
+    const auto clip = playing_[index].lock();
+    if (!clip) continue;
+    clip->advance();
+    clip->listed_ = clip->isRunning();
+    if (!clip->listed_) playing_[index].reset();
+  }
+  std::erase_if(playing_, [](const auto& clip) { return clip.expired(); });
 }
 
 void Stage::sendFrameEvent() {
@@ -72,7 +77,7 @@ void Stage::sendFrameEvent() {
     if (!clip->events_->frame.empty() && clip->onStage()) listening.push_back(clip->shared_from_this());
   }
   for (const auto& clip : listening) {
-    if (!clip->removed_) clip->events_->frame.emit();
+    if (!clip->removed()) clip->events_->frame.emit();
   }
 }
 
@@ -126,7 +131,7 @@ void Stage::bubble(Clip* target, PointerSignal signal) {
   std::vector<std::shared_ptr<Clip>> path;
   for (Clip* clip = target; clip != nullptr; clip = clip->parent()) path.push_back(clip->shared_from_this());
   for (const auto& clip : path) {
-    if (clip->events_ && !clip->removed_) (*clip->events_.*signal).emit({*path.front(), pointer_, buttonDown_});
+    if (clip->events_ && !clip->removed()) (*clip->events_.*signal).emit({*path.front(), pointer_, buttonDown_});
   }
 }
 
@@ -157,7 +162,7 @@ Clip* Stage::clipAt(Point position) const {
 
 bool Stage::wantsHandCursor() const {
   for (const Clip* clip = hovered_.lock().get(); clip != nullptr; clip = clip->parent()) {
-    if (clip->handCursor() && !clip->removed_) return true;
+    if (clip->handCursor() && !clip->removed()) return true;
   }
   return false;
 }

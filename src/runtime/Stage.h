@@ -58,7 +58,7 @@ class Stage {
   // Does so now, for a caller that must not let time pass.
   void finishLoads();
 
-  void setRoot(std::shared_ptr<Clip> root) { root_ = std::move(root); }
+  void setRoot(std::shared_ptr<Clip> root);
   Clip* root() const { return root_.get(); }
   // The points that are stretched to fill the screen.
   const Rect& area() const { return area_; }
@@ -114,6 +114,7 @@ class Stage {
   Rect area_{0, 0, 800, 480};
   int tickRate_ = 1;
   std::uint64_t ticks_ = 0;
+  std::vector<std::weak_ptr<Clip>> playing_;  // in the order that they began, a parent before its children
   std::vector<std::shared_ptr<Tween>> tweens_;
 
   Point pointer_{-1000, -1000};  // nowhere, until it first moves

@@ -20,7 +20,7 @@ void Tween::stop() {
 
 void Tween::advance() {
   const auto clip = clip_.lock();
-  if (!clip || clip->removed_) stop();
+  if (!clip || clip->removed()) stop();
   if (!playing_) return;
   ++elapsed_;
   show(*clip);
