@@ -76,18 +76,10 @@ OpenAlAudio::~OpenAlAudio() {
 
 std::shared_ptr<SoundChannel> OpenAlAudio::play(const LibrarySound& sound, int repeats, SoundTransform transform) {
   if (!device().works()) return nullptr;
-  std::unique_ptr<OggDecoder> decoder;
-  try {
-    decoder = std::make_unique<OggDecoder>(sound);
-  } catch (const LoadError& error) {
-    complain(error.what());  // the story goes on without it
-    return nullptr;
-  }
-
   ALuint source = 0;
   alGenSources(1, &source);
   if (alIsSource(source) == AL_FALSE) return nullptr;
-  return channels_.emplace_back(std::make_shared<StreamedChannel>(source, std::move(decoder), repeats, transform));
+  return channels_.emplace_back(std::make_shared<StreamedChannel>(source, sound, repeats, transform));
 }
 
 void OpenAlAudio::stopAll() {
@@ -104,8 +96,8 @@ std::vector<StereoFrame> OpenAlAudio::record(double seconds) {
   constexpr std::size_t framesBetweenUpdates = loopbackRate / 20;
   std::vector<StereoFrame> mix(std::lround(seconds * loopbackRate));
   for (std::size_t done = 0; done < mix.size(); done += framesBetweenUpdates) {
-    device().render(std::span(mix).subspan(done, std::min(framesBetweenUpdates, mix.size() - done)));
     update();
+    device().render(std::span(mix).subspan(done, std::min(framesBetweenUpdates, mix.size() - done)));
   }
   return mix;
 }

@@ -25,7 +25,7 @@ class OpenAlAudio : public Audio {
   std::shared_ptr<SoundChannel> play(const LibrarySound& sound, int repeats, SoundTransform transform) override;
   void stopAll() override;
 
-  // Feeds the playing sounds. Call it several times a second.
+  // Starts new sounds and feeds the playing ones. Call it every frame.
   void update();
   // The next stretch of the mix, as the speakers would have got it. Loopback only.
   std::vector<StereoFrame> record(double seconds);

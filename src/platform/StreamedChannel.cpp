@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace duskmoor {
 namespace {
 
@@ -25,13 +27,11 @@ void setGain(ALuint source, double gain) {
 
 }  // namespace
 
-StreamedChannel::StreamedChannel(unsigned source, std::unique_ptr<OggDecoder> decoder, int repeats,
-                                 SoundTransform transform)
-    : source_(source), decoder_(std::move(decoder)), repeatsLeft_(repeats), transform_(transform) {
+StreamedChannel::StreamedChannel(unsigned source, LibrarySound sound, int repeats, SoundTransform transform)
+    : source_(source), sound_(std::move(sound)), repeatsLeft_(repeats), transform_(transform) {
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // straight to the speakers, not placed in a room
   alSourcef(source_, AL_MAX_GAIN, highestGain);
   setGain(source_, transform.volume);
-  update();
 }
 
 StreamedChannel::~StreamedChannel() {
@@ -55,7 +55,7 @@ void StreamedChannel::setTransform(SoundTransform transform) {
 }
 
 void StreamedChannel::update() {
-  if (stopped()) return;
+  if (stopped() || !openDecoder()) return;
   // Asked first, so that a source that runs dry just now does not play its old buffers again.
   const bool playing = sourceValue(source_, AL_SOURCE_STATE) == AL_PLAYING;
   dropHeardBuffers();
@@ -66,6 +66,16 @@ void StreamedChannel::update() {
   } else if (!playing) {
     alSourcePlay(source_);  // at the start, or after a stall that outlasted the queue
   }
+}
+
+bool StreamedChannel::openDecoder() {
+  try {
+    if (!decoder_) decoder_ = std::make_unique<OggDecoder>(sound_);
+  } catch (const LoadError& error) {
+    complain(error.what());  // the story goes on without it
+    release();
+  }
+  return !stopped();
 }
 
 void StreamedChannel::dropHeardBuffers() {
@@ -103,6 +113,7 @@ void StreamedChannel::release() {
   for (const Buffer& buffer : queue_) alDeleteBuffers(1, &buffer.name);
   queue_.clear();
   decoder_.reset();
+  stopped_ = true;
 }
 
 }  // namespace duskmoor

@@ -11,8 +11,8 @@ namespace duskmoor {
 // nothing is decoded before it is needed or kept after it.
 class StreamedChannel : public SoundChannel {
  public:
-  // Takes over the source, and starts at once.
-  StreamedChannel(unsigned source, std::unique_ptr<OggDecoder> decoder, int repeats, SoundTransform transform);
+  // Takes over the source. It starts on the first update, so that a tick never waits for a decoder.
+  StreamedChannel(unsigned source, LibrarySound sound, int repeats, SoundTransform transform);
   StreamedChannel(const StreamedChannel&) = delete;
   StreamedChannel& operator=(const StreamedChannel&) = delete;
   ~StreamedChannel() override;
@@ -25,15 +25,18 @@ class StreamedChannel : public SoundChannel {
 
   // Replaces what has been heard with what comes next, and stops at the end.
   void update();
-  bool stopped() const { return !decoder_; }
+  bool stopped() const { return stopped_; }
 
  private:
+  bool openDecoder();
   void dropHeardBuffers();
   bool queueBuffer();
   void release();
 
   unsigned source_;
-  std::unique_ptr<OggDecoder> decoder_;  // null once stopped
+  LibrarySound sound_;
+  std::unique_ptr<OggDecoder> decoder_;
+  bool stopped_ = false;
   int repeatsLeft_;
   SoundTransform transform_;
 

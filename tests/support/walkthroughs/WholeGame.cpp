@@ -24,14 +24,17 @@ void pressStart(Player& player) {
   });
 }
 
-std::vector<int> playWholeGame(Player& player, Manner manner) {
+std::vector<int> playWholeGame(Player& player) {
+  constexpr int lookAround = 50;  // ticks
   std::vector<int> levels;
   player.tap("BtnPlay");
   while (player.screen() == "level") {
     levels.push_back(playHallway(player));
-    player.tick(20);
+    player.tick(lookAround);
     player.tap("btnStart");
-    RoomPlayer(player, walkthroughOf(levels.back()), manner).finish();
+    RoomPlayer(player, walkthroughOf(levels.back())).playToLevelUp();
+    player.tick(lookAround);
+    player.tap("btnNext");
   }
   return levels;
 }

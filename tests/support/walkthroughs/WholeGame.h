@@ -13,6 +13,6 @@ Walkthrough walkthroughOf(int level);
 void pressStart(Player& player);
 
 // From the welcome screen to the win screen. Returns the levels in the order played.
-std::vector<int> playWholeGame(Player& player, Manner manner = Manner::careful);
+std::vector<int> playWholeGame(Player& player);
 
 }  // namespace duskmoor
