@@ -124,10 +124,27 @@ TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
   }
 
   room.playUntil(M, "wantCamera");
-  for (const auto* prize : {"board1.candy", "board1.car", "gift"}) EXPECT_TRUE(player.shows(prize)) << prize;
+  for (const auto* prize : {"board1.candy", "board1.car", "gift"}) {
+    const Point centre = player.clip(prize).bounds().value_or(Rect{}).centre();
+    EXPECT_TRUE(player.shows(prize) && player.clip("board").hitTestPoint(centre)) << prize;
+  }
   room.playMove();
   player.tap("gift");
   EXPECT_EQ(carried(player), nullptr) << "nothing is picked up during the photo";
+}
+
+TEST(BalloonRoom, PeopleCanBeSetDownOnWhatTheBubbleShows) {
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(P, "pickUs");
+  player.tap("hitJodi1");
+  player.dropOn("man");
+  EXPECT_EQ(player.label("man"), "talkAnim");
+
+  room.playUntil(M, "pickMe");
+  player.tap("man");
+  player.dropOn("board");
+  EXPECT_EQ(player.label("man2"), "normal");
 }
 
 TEST(BalloonRoom, TheManKeepsTheNoteInHisHandUntilItIsPressed) {

@@ -84,7 +84,7 @@ void Step8_Duskmoor::childrenAgreeToWait() {
 
 void Step8_Duskmoor::wantToSit() {
   pose({"pimsy2", "jake2", "liam2", "man"}, "normal");
-  placeBubble(P, {.x = 668, .y = 320});
+  placeBubble(P, {.x = 650, .y = 328});
   order(P, "pickUs1");
 }
 
@@ -93,7 +93,6 @@ void Step8_Duskmoor::childrenAtTable() {
   enter(L, "liam3");
   enter(J, "jake3");
   pose("table", 2);
-  show({"pimsy3.innerTable"});
   order(M, "wannaGo");
 }
 

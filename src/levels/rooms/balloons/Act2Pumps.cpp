@@ -12,8 +12,7 @@ void Step8_Duskmoor::pumpWishes() {
 }
 
 void Step8_Duskmoor::manGone() {
-  blank({"man1"});
-  placeBubble(P, {.x = 214, .y = 270});
+  placeBubble(P, {.x = 188, .y = 272});
   order(P, "wantPump");
 }
 

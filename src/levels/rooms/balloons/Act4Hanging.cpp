@@ -23,14 +23,14 @@ void Step8_Duskmoor::hangingWishes() {
 
 void Step8_Duskmoor::manCame() {
   enter(M, "man1");
-  placeBubble(M, {.x = 202, .y = 192, .scaleX = -1});
+  placeBubble(M, {.x = 116, .y = 140, .scaleX = -1});
   order(M, "pickMe1");
 }
 
 void Step8_Duskmoor::manBackAtStand() {
   pose("door", 2);
   playEffects("doorClose");
-  placeBubble(M, {.x = 536, .y = 256, .scaleX = 1});
+  placeBubble(M, {.x = 488, .y = 262, .scaleX = 1});
   enter(M, "man", "lookBaloon1");
 }
 

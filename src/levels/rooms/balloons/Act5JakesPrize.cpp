@@ -57,7 +57,7 @@ void Step8_Duskmoor::childrenAtBoard() {
 
 void Step8_Duskmoor::manAtBoard() {
   enter(M, "man2");
-  placeBubble(M, {.x = 704, .y = 216});
+  placeBubble(M, {.x = 122, .y = 238});
   order(M, "zoomBoard");
 }
 
@@ -74,13 +74,13 @@ void Step8_Duskmoor::childrenAgreeToPlay() {
 
 void Step8_Duskmoor::jakesTurn() {
   pose({"pimsy4", "jake4", "liam4"}, "normal");
-  placeBubble(J, {.x = 176, .y = 326});
+  placeBubble(J, {.x = 540, .y = 306});
   order(J, "pickMe");
 }
 
 void Step8_Duskmoor::jakeAtBoard() {
   enter(J, "jake5");
-  placeBubble(J, {.x = 526, .y = 290});
+  placeBubble(J, {.x = 364, .y = 330});
   order(J, "wantStick");
 }
 
@@ -110,7 +110,7 @@ void Step8_Duskmoor::jakeHurrayDone() {
 void Step8_Duskmoor::jakeBack() {
   enter(J, "jake4", "ExpNormalCandy");
   pose({"pimsy4", "liam4"}, "normal");
-  placeBubble(L, {.x = 384, .y = 326});
+  placeBubble(L, {.x = 738, .y = 312});
   order(L, "pickMe");
 }
 

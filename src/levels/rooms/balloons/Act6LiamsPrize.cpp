@@ -24,7 +24,7 @@ void Step8_Duskmoor::liamAtBoard() {
   enter(L, "liam5");
   pose("pimsy4", "lookMan");
   pose("jake4", "lookMan1");
-  placeBubble(L, {.x = 526, .y = 290, .scaleX = -1});
+  placeBubble(L, {.x = 366, .y = 330, .scaleX = -1});
   order(L, "wantStick");
 }
 
@@ -63,7 +63,7 @@ void Step8_Duskmoor::liamBack() {
   enter(L, "liam4", "ExpNormalCar");
   pose("pimsy4", "normal");
   pose("jake4", "ExpNormalCandy");
-  placeBubble(P, {.x = 286, .y = 326});
+  placeBubble(P, {.x = 638, .y = 330});
   order(P, "pickMe");
 }
 

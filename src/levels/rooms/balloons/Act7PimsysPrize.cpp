@@ -16,7 +16,7 @@ void Step8_Duskmoor::pimsysPrizeWishes() {
 void Step8_Duskmoor::pimsyAtBoard() {
   enter(P, "pimsy5");
   pose({"jake4", "liam4"}, "lookMan1");
-  placeBubble(P, {.x = 526, .y = 290, .scaleX = -1});
+  placeBubble(P, {.x = 364, .y = 330, .scaleX = -1});
   order(P, "wantStick");
 }
 

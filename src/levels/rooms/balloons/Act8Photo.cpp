@@ -37,19 +37,20 @@ void Step8_Duskmoor::toysOffered() {
   pose("liam4", "ExpNormalCar");
   pose("jake4", "ExpNormalCandy");
   child("board").nextFrame();
+  child("gift").moveTo({349, 144});  // its place on the board, beside the other prizes
   decideRandomToy();
 }
 
 void Step8_Duskmoor::decideRandomToy() {
   if (toyOrders_.empty()) {
-    placeBubble(M, {.x = 690, .y = 290, .scaleY = -1});
+    placeBubble(M, {.x = 202, .y = 296, .scaleY = -1});
     order(M, "wantCamera");
   } else {
     order(M, stage().random().draw(toyOrders_));
   }
 }
 
-// The child puts the prize back, to have a hand for the toy.
+// The child puts the prize on show, to have a hand for the toy.
 void Step8_Duskmoor::toyGiven(std::string_view receiver, std::string_view prize) {
   pose("man2", "normal");
   pose(receiver, "ExpNormalToy");

@@ -80,7 +80,7 @@ void Step8_Duskmoor::setScreen() {
   blank({"pimsy2", "pimsy3", "pimsy4", "pimsy5", "man1", "man2"});
   blank({"jake2", "jake3", "jake4", "jake5", "liam2", "liam3", "liam4", "liam5"});
   hide({"board.board1.candy", "board.board1.car", "board.board1.chit"});
-  hide({"baloon1", "baloon2", "baloon3", "band1", "allBaloon", "pimsy3.innerTable"});
+  hide({"baloon1", "baloon2", "baloon3", "band1", "allBaloon"});
   enter(P, "pimsy1");
   enter(L, "liam1");
   enter(J, "jake1");
