@@ -51,8 +51,12 @@ TEST(MummyRoomPlay, FifteenSuccessesWinTheGameWhoeverGetsTheFirstCookie) {
     room.playUntil(M, "giveCookies");
     std::vector<std::string_view> eaters;
     for (int cookie = 0; cookie < 5; ++cookie) {
+      const std::string pictured(player.label("bubbleM.eater"));
+      EXPECT_EQ(player.clip("bubbleM.cookiesLeft").currentFrame(), cookie + 1);
       room.press("hitCookies");
       eaters.push_back(cookieEater(player));
+      EXPECT_EQ(pictured, eaters.back());
+      EXPECT_EQ(player.label("bubbleM.helping"), "taken");
       room.dropOn(eaters.back());
       EXPECT_EQ(player.label(eaters.back()), "eatAnim");
     }
@@ -113,6 +117,7 @@ TEST_F(MummyRoom, TheBoxOpensInStagesAndItsSoundsEndWithThem) {
       {165, "she speaks", shows("mam4", "talkAnim")},
   });
   for (const auto* left : {"pimsy2", "jas2", "liam2", "mam2"}) EXPECT_FALSE(player.shows(left)) << left;
+  EXPECT_EQ(player.label("pimsy2"), "goAnim");
   player.waitForLabel("pimsy1", "laugh");
   EXPECT_FALSE(player.isPlaying(SOUND_AFRAID));
 }
@@ -158,6 +163,22 @@ TEST_F(MummyRoom, TheMusicPlayerWaitsForItsOrderAndThenRunsTheDance) {
       {120, "the last laugh", shows("pimsy3", "endLaugh")},
       {139, "the panel", hears(SOUND_LEVELUP)},
   });
+}
+
+TEST_F(MummyRoom, TheRingMovesFromTheCameraToWhoeverWantsItAndBackAfterAMiss) {
+  const auto ringed = [this](std::string_view clip) {
+    return player.shows("glint") && player.clip(clip).hitTestPoint(player.clip("glint").position());
+  };
+  room.playUntil(J, "wantCamera");
+  player.tap("camera");
+  EXPECT_TRUE(ringed("jas6"));
+  player.dropOn("akito3");
+  player.waitForSpot("camera", 20);
+  EXPECT_TRUE(ringed("camera"));
+
+  room.playUntil(A, "wantCam");
+  player.tap("camera");
+  EXPECT_TRUE(ringed("akito1"));
 }
 
 TEST_F(MummyRoom, ACameraCarriedThroughTheScareGoesHomeAndTheStoryGoesOn) {

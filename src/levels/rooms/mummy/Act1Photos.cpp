@@ -4,13 +4,16 @@
 namespace duskmoor {
 
 void Step11_Duskmoor::photoWishes() {
+  // The hint hand does not show who wants the camera.
+  const auto rings = [this](std::string_view spot) { return [this, spot] { hands().mark(child(spot)); }; };
+
   carry({.asker = A, .order = "pickMe", .pick = "akito2", .dropOn = "hitAkito", .hand = 18}, &Self::akitoBesideBox);
-  give({.asker = J, .order = "wantCamera", .pick = "camera"}, &Self::jasTakesPhoto);
+  give({.asker = J, .order = "wantCamera", .pick = "camera", .onPick = rings("jasHands")}, &Self::jasTakesPhoto);
   carry({.asker = L, .order = "pickMe", .pick = "liam4", .dropOn = "hitLiam2", .hand = 20}, &Self::liamBesideBox);
   carry({.asker = A, .order = "pickMe1", .pick = "akito3", .dropOn = "hitAkito1", .hand = 19}, &Self::pimsyGoesToBox);
   tap({.asker = P, .order = "fr_openDoor", .pick = "pimsy2", .point = 3}, poses("pimsy2", "fr_tryAnim"));
   carry({.asker = J, .order = "pickMe", .pick = "jas6", .dropOn = "hitLiam1", .hand = 5}, &Self::jasSuggestsPhoto);
-  give({.asker = A, .order = "wantCam", .pick = "camera"}, &Self::akitoTakesPhoto);
+  give({.asker = A, .order = "wantCam", .pick = "camera", .onPick = rings("akitoHands")}, &Self::akitoTakesPhoto);
 }
 
 void Step11_Duskmoor::akitoBesideBox() {
@@ -54,12 +57,12 @@ void Step11_Duskmoor::boxSeen() {
 
 void Step11_Duskmoor::liamWantsCloser() {
   pose({"pimsy6", "liam4"}, "normal");
+  placeBubble(A, {.x = 336.25, .y = 97, .scaleX = -1});
   order(L, "pickMe");
 }
 
 void Step11_Duskmoor::liamBesideBox() {
   enter(L, "liam2");
-  placeBubble(A, {.x = 336.25, .y = 97, .scaleX = -1});
   order(A, "pickMe1");
 }
 

@@ -11,7 +11,8 @@ void Step11_Duskmoor::mummyWishes() {
          .who = {P, J, L, A},
          .dropOn = "hitFloor",
          .point = 10,
-         .hand = 11},
+         .hand = 11,
+         .onPick = [this] { child("hitPimsy1").setX(goneForGood); }},
         &Self::childrenOnFloor);
 }
 
@@ -32,11 +33,8 @@ void Step11_Duskmoor::boxStirs() {
 }
 
 void Step11_Duskmoor::allCame() {
-  blank({"pimsy2", "liam2", "jas2"});
-  enter(P, "pimsy1", "scareAnim");
-  enter(L, "liam1", "scareAnim");
-  enter(J, "jas1", "scareAnim");
-  pose("akito1", "scareAnim");
+  blank({"liam2"});
+  pose({"pimsy1", "liam1", "jas1", "akito1"}, "scareAnim");
   playEffects({"liamScare", "jakeScare", "jasScare"});
 }
 
@@ -81,6 +79,9 @@ void Step11_Duskmoor::teacherWantsPlace() {
 
 void Step11_Duskmoor::teacherOnPlace() {
   enter(M, "mam3");
+  enter(P, "pimsy1");
+  enter(L, "liam1");
+  enter(J, "jas1");
   placeBubble(M, {.x = 374.7, .y = 101});
   placeBubble(P, {.x = 618.8, .y = 134});
   order(P, "pickUs");

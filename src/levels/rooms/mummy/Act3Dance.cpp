@@ -1,4 +1,5 @@
 // A cookie for everyone, and the dance that ends the game.
+#include <algorithm>
 #include <array>
 
 #include "levels/rooms/mummy/Step11_Duskmoor.h"
@@ -15,6 +16,8 @@ struct Eater {
 constexpr std::array<Eater, 5> eaters{
     {{L, "liam3", 6}, {J, "jas3", 7}, {P, "pimsy3", 8}, {A, "akito1", 9}, {M, "mam3", 22}}};
 
+constexpr Point akitoOnFloor{542, 450};
+
 }  // namespace
 
 void Step11_Duskmoor::partyWishes() {
@@ -29,7 +32,7 @@ void Step11_Duskmoor::partyWishes() {
            .onPick = &Self::takeCookie,
            .when = [this, who = eater.who] { return rAct_ == who; },
            .keepsOrder = isChild},
-          isChild ? &Self::childEats : poses("mam3", "eatAnim"));
+          isChild ? &Self::childEats : &Self::teacherEats);
   }
   tap({.asker = M, .order = "playMusic", .pick = "musicPlayer", .point = 24}, &Self::startDance);
 }
@@ -39,6 +42,8 @@ void Step11_Duskmoor::childrenOnFloor() {
   enter(J, "jas3");
   enter(L, "liam3");
   enter(A, "akito1");
+  child("akito1").moveTo(akitoOnFloor);
+  hide({"backRugs"});
   order(M, "giveCookies");
   decideRandmCookie();
 }
@@ -50,8 +55,10 @@ void Step11_Duskmoor::decideRandmCookie() {
 }
 
 void Step11_Duskmoor::takeCookie() {
+  child("hitCookies").setPresses(Presses::whole);  // it stays on for the whole handout
   ++cookieCnt_;
   showCookiesLeft();
+  showNextCookie();
   if (rAct_ == M) pose("mam3", "normal1");
 }
 
@@ -59,10 +66,23 @@ void Step11_Duskmoor::showCookiesLeft() {
   pose("mam3.innerMam.pop1", cookieCnt_);
 }
 
+void Step11_Duskmoor::showNextCookie() {
+  const bool taken = dragObject() != nullptr && dragObject()->currentLabel() == "fr_cookies";
+  pose("bubbleM.helping", taken ? "taken" : "onPlate");
+  if (!taken) pose("bubbleM.cookiesLeft", cookieCnt_);
+  pose("bubbleM.eater", std::ranges::find(eaters, rAct_, &Eater::who)->pose);
+}
+
 void Step11_Duskmoor::childEats() {
   pose("mam3", "normal");
   slot(rAct_).pose->gotoAndStop("eatAnim");
   decideRandmCookie();
+  showNextCookie();
+}
+
+void Step11_Duskmoor::teacherEats() {
+  child("hitCookies").setX(goneForGood);
+  pose("mam3", "eatAnim");
 }
 
 void Step11_Duskmoor::cookieDone() {
@@ -94,10 +114,16 @@ void Step11_Duskmoor::startDance() {
   pose("musicPlayer", "playing");
   playEffects("dj");
 
-  after(2, poses("floor", "lit"));
+  after(2, &Self::lightsDown);
   after(5, [this] { pose({"pimsy3", "liam3", "jas3", "akito1"}, "danceAnim"); });
   after(60, &Self::showTitle);
   after(120, &Self::danceDone);
+}
+
+void Step11_Duskmoor::lightsDown() {
+  pose("scenery", "night");
+  pose("floor", "lit");
+  pose("box.lid", "dancing");
 }
 
 void Step11_Duskmoor::showTitle() {

@@ -49,6 +49,7 @@ void Step11_Duskmoor::scriptTeacher() {
   // Each change of mood makes a new plate.
   on("mam3", "normal").at(1, &Self::showCookiesLeft).loop(60);
   on("mam3", "tense").at(1, &Self::showCookiesLeft).loop(24);
+  on("bubbleM.hint", "giveCookies").at(1, &Self::showNextCookie).loop(48);
   on("mam3", "eatAnim").countedLoop({.countFrame = 22, .passes = 2}, &Self::cookieDone);
   on("mam3", "talkAnim1").talk({.countFrame = 18, .lastFrame = 22}, speech(M));
 }

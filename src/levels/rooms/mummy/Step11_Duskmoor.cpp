@@ -64,7 +64,7 @@ Step11_Duskmoor::Step11_Duskmoor(Duskmoor& document) : Room(document, values()) 
 
 void Step11_Duskmoor::setScreen() {
   blank({"pimsy1", "pimsy2", "pimsy3", "pimsy6", "jas1", "jas2", "jas3", "liam1", "liam2", "liam3"});
-  blank({"akito1", "akito3", "mam2", "mam3", "mam4"});
+  blank({"akito1", "akito3", "mam1", "mam2", "mam3", "mam4"});
   enter(J, "jas6");
   enter(L, "liam4");
   enter(A, "akito2");

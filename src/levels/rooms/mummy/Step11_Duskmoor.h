@@ -14,6 +14,8 @@ class Step11_Duskmoor : public Room {
  private:
   using Self = Step11_Duskmoor;
 
+  static constexpr double goneForGood = -500;  // the x of a hit area that is done with
+
   void setScreen() override;
 
   // Clips.cpp
@@ -64,12 +66,15 @@ class Step11_Duskmoor : public Room {
   void decideRandmCookie();
   void takeCookie();
   void showCookiesLeft();
+  void showNextCookie();
   void childEats();
+  void teacherEats();
   void cookieDone();
   void teacherSuggestsDance();
   void allCheer();
   void teacherWantsMusic();
   void startDance();
+  void lightsDown();
   void showTitle();
   void danceDone();
 
