@@ -184,7 +184,8 @@ void Clip::showKeyedFrame() {
 }
 
 void Clip::showKeyedFramesBelow() {
-  for (std::size_t index = 0; index < children_.size(); ++index) {
+  // By index: a frame's script may change the children.
+  for (std::size_t index = 0; index < children_.size(); ++index) {  // NOLINT(modernize-loop-convert)
     Clip& child = *children_[index];
     if (child.symbol_.frames > 1 && !child.name_.empty()) child.showKeyedFrame();
     child.showKeyedFramesBelow();

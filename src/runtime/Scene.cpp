@@ -29,8 +29,8 @@ Scene::View Scene::enter(View view, const Clip& child) const {
   view.matrix = view.matrix * placement.matrix(layer != nullptr ? layer->pivot : Point{});
   view.opacity *= std::clamp(placement.opacity, 0.0, 1.0);
   view.z = placement.z;
-  view.mirroredX ^= placement.scaleX < 0;
-  view.mirroredY ^= placement.scaleY < 0;
+  view.mirroredX = view.mirroredX != (placement.scaleX < 0);
+  view.mirroredY = view.mirroredY != (placement.scaleY < 0);
   if (layer != nullptr && layer->tint != white) view.tint = tinted(view.tint, layer->tint);
   if (child.crop_) view.crop = within(view.matrix * *child.crop_, view.crop);
   return view;
@@ -139,9 +139,8 @@ Scene::Hit Scene::hit(const View& view, Point point) const {
   const bool isTarget = !clip.name_.empty() || clip.events_ != nullptr;
   const Hit itself = isTarget ? Hit{.target = &clip} : Hit{.drawing = true};
 
-  const std::vector<View> children = visibleChildren(view);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    const Hit found = hit(*child, point);
+  for (std::vector<View> children = visibleChildren(view); !children.empty(); children.pop_back()) {
+    const Hit found = hit(children.back(), point);
     if (found.target != nullptr) return clip.childrenTakePresses() ? found : itself;
     if (found.drawing && clip.takesPresses()) return itself;
   }

@@ -144,15 +144,18 @@ void Stage::keyDown(KeyCode key) {
 
 void Stage::activate() {
   events_.activate.emit();
+  releaseRemoved();
 }
 
 void Stage::deactivate() {
   events_.deactivate.emit();
+  releaseRemoved();
 }
 
 bool Stage::requestOrientation(Orientation before, Orientation after) {
   OrientationEvent event{before, after};
   events_.orientationChanging.emit(event);
+  releaseRemoved();
   return !event.refused;
 }
 

@@ -79,8 +79,8 @@ TEST_F(MovieFile, ThePackerNamesTheFileAndLineOfBadData) {
            {"[Root]", "this clip holds itself"},
            {"{use: square]", ""},
        }) {
-    EXPECT_THAT([&] { pack("\nRoot: " + clip); },
-                ThrowsMessage<pack::DataError>(HasSubstr("clips.yaml:2: " + complaint)));
+    const std::string clips = "\nRoot: " + clip;
+    EXPECT_THAT([&] { pack(clips); }, ThrowsMessage<pack::DataError>(HasSubstr("clips.yaml:2: " + complaint)));
   }
   write("test/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'>\n<g id='a'><use href='#b'/></g></svg>");
   EXPECT_THAT([&] { pack(scene); }, ThrowsMessage<pack::DataError>(HasSubstr("broken.svg:2: there is no #b")));

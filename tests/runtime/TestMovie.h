@@ -24,7 +24,7 @@ class TestMovie : public testing::Test {
       <g id="square"><rect x="-10" y="-10" width="20" height="20"/></g>
       <g id="ring"><circle r="20" fill="none" stroke="red" stroke-width="8" opacity=".9"/></g></svg>)");
   }
-  ~TestMovie() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   void write(const std::string& file, const std::string& text) const {
     std::ofstream(folder / "assets" / file) << text;

@@ -34,7 +34,7 @@ class ClipCompiler {
   void addAttachments(Symbol& symbol, const Node& clip);
   TextField textField(const Node& clip);
 
-  Layer compileLayer(const Node& written, const Parent& parent);
+  Layer compileLayer(const Node& entry, const Parent& parent);
   int compileSelfMoving(const Node& written);
   bool hasPart(const Symbol& symbol, const std::string& name) const;
 

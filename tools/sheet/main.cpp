@@ -53,6 +53,10 @@ Options readOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
+std::string caption(const std::string& clip, const std::string& what) {
+  return clip.substr(clip.find('/') + 1) + " " + what;
+}
+
 int longestTimeline(const Clip& clip) {
   if (clip.isPlaying() && clip.totalFrames() > 1) return clip.totalFrames();
   int longest = 1;
@@ -81,10 +85,12 @@ class Photographer {
     const std::vector<std::string> parts = split(subject, ':');
     const std::string& name = parts.at(0);
     const Symbol& symbol = library_.symbol(name);
-    for (const std::string& motions : options_.motions) addRow(name + " " + motions, playing(name, motions), "1");
+    for (const std::string& motions : options_.motions) {
+      addRow(caption(name, motions), playing(name, motions), "1");
+    }
     if (!options_.motions.empty()) return;
     for (const std::string& state : parts.size() > 1 ? split(parts[1], ',') : statesOf(symbol)) {
-      addRow(state == "1" ? name : name.substr(name.find('/') + 1) + " " + state, symbol, state);
+      addRow(state == "1" ? name : caption(name, state), symbol, state);
     }
   }
 
@@ -114,7 +120,7 @@ class Photographer {
     return symbol;
   }
 
-  void addRow(const std::string& caption, const Symbol& symbol, const std::string& state) {
+  void addRow(const std::string& title, const Symbol& symbol, const std::string& state) {
     const auto clip = library_.make(symbol);
     stage_.setRoot(clip);
     if (state != "1") clip->gotoAndStop(state);
@@ -130,7 +136,7 @@ class Photographer {
     for (int moment = 0; moment < moments; ++moment) {
       const int wanted = moments == 1 ? span / 2 : moment * (span - 1) / (moments - 1);
       for (; tick < wanted; ++tick) stage_.tick();
-      row.push_back({moment == 0 ? caption : std::to_string(tick + 1), stage_.draw()});
+      row.push_back({moment == 0 ? title : std::to_string(tick + 1), stage_.draw()});
       if (options_.areas) collectAreas(*clip, "", row.back());
     }
   }
