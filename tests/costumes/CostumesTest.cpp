@@ -109,6 +109,15 @@ TEST(CostumesRoom, TheFallenMaskCannotBePickedUpBeforeLiamHasStopped) {
   EXPECT_EQ(player.waitForSpot("mask1"), 7);
 }
 
+TEST(CostumesRoom, TheScissorsMayBeBroughtToTheLashesAsHerBubbleShows) {
+  Player player;
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(P, "wantScissor");
+  player.tap("hitScissorPlce");
+  player.tap(player.clip("eyeSlash1").position());
+  EXPECT_EQ(player.label("pimsy3"), "scissorAnim");
+}
+
 TEST(CostumesRoom, LashesDroppedBeforeTheZoomIsOpenStayOnThePointer) {
   Player player;
   RoomPlayer room(player, costumesWalkthrough());

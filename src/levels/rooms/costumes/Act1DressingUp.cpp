@@ -35,7 +35,7 @@ void Step9_Duskmoor::dressingUpWishes() {
          .pick = "hitFingerNail",
          .shows = "nailsLbl",
          .point = "nailLbl",
-         .onPick = poses("nailMc", 2)},
+         .onPick = [this] { takeFrom("nailMc"); }},
         poses("liam1", "wearingNails"));
   give({.asker = P, .order = "wantSkeltonDress", .pick = "skeletonDressMc"}, &Self::skeletonDressWorn);
 }

@@ -77,6 +77,7 @@ void Step9_Duskmoor::maskDownDone() {
 }
 
 void Step9_Duskmoor::pimsyComforted() {
+  hide({"hitFacePlace"});
   pose("pimsy2", "normal");
   playEffects("stopSob");
   talk(L, "talkAnim1", {"fr_sryToPimsy"}, &Self::sorrySaid);

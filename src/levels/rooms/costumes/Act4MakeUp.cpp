@@ -47,7 +47,7 @@ void Step9_Duskmoor::makeUpWishes() {
          .pick = "paperBox",
          .shows = "paperBoxLbl",
          .dropOn = "hitPimsy3",
-         .onPick = poses("paperBox", 2),
+         .onPick = [this] { takeFrom("paperBox"); },
          .patient = true},
         poses("pimsy3", "wetWipesAnim"));
 
@@ -140,6 +140,7 @@ void Step9_Duskmoor::openEyeZoom() {
   hide({"eyeSlash1"});
   closeOrder(P);
   zoomIn("first");
+  child("faceZoom.mc").gotoAndPlay(2);
 }
 
 void Step9_Duskmoor::zoomIn(std::string_view opening) {

@@ -40,10 +40,13 @@ void Step9_Duskmoor::scriptMirror() {
 }
 
 void Step9_Duskmoor::scriptPimsyTalks() {
-  const auto chatter = [this](std::string_view clip, std::string_view label, ClipScript::TalkFrames frames) {
+  const Beat hushOnLastPass = [this] {
+    if (speech(P).loopCnt + 1 == speech(P).talkCnt) playEffects("pimsyTalkStop");
+  };
+  const auto chatter = [&](std::string_view clip, std::string_view label, ClipScript::TalkFrames frames) {
     on(clip, label)
         .at(frames.loopFrame - 1, plays("pimsyTalk"))
-        .at(frames.countFrame + 1, plays("pimsyTalkStop"))
+        .at(frames.countFrame, hushOnLastPass)
         .talk(frames, speech(P));
   };
   chatter("pimsy2", "talkAnim1", {.countFrame = 30, .lastFrame = 35, .loopFrame = 10});

@@ -59,9 +59,9 @@ RoomValues values() {
 // Where the tail of a bubble ends: beside the head of the pose that asks.
 Point bubbleTip(std::string_view pose) {
   static const std::map<std::string_view, Point> tips{
-      {"pimsy5", {204, 214}}, {"pimsy", {524, 316}},  {"pimsy1", {166, 316}},
-      {"pimsy2", {164, 294}}, {"pimsy3", {464, 150}}, {"liam", {606, 308}},
-      {"liam1", {284, 290}},  {"liam2", {536, 312}},  {"liam3", {666, 140}},
+      {"pimsy5", {280, 262}}, {"pimsy", {280, 318}},  {"pimsy1", {168, 296}},
+      {"pimsy2", {146, 288}}, {"pimsy3", {476, 268}}, {"liam", {376, 312}},
+      {"liam1", {316, 316}},  {"liam2", {452, 250}},  {"liam3", {688, 196}},
   };
   return tips.at(pose);
 }
@@ -101,6 +101,11 @@ void Step9_Duskmoor::ask(SlotId who, std::string_view id) {
   const Point tip = bubbleTip(slot(who).pose->name());
   placeBubble(who, {.x = tip.x, .y = tip.y});
   order(who, id);
+}
+
+void Step9_Duskmoor::takeFrom(std::string_view holder) {
+  pose(holder, 2);
+  child(holder).setPresses(Presses::none);
 }
 
 void Step9_Duskmoor::goToMirror(std::string_view label) {

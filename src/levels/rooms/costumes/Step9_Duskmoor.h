@@ -21,6 +21,8 @@ class Step9_Duskmoor : public Room {
 
   // An order, with its bubble at the head of the current pose.
   void ask(SlotId who, std::string_view id);
+  // Leaves a holder empty, and deaf to presses for good.
+  void takeFrom(std::string_view holder);
   // Pimsy and her reflection.
   void goToMirror(std::string_view label);
   void poseAtMirror(std::string_view label);
