@@ -78,7 +78,7 @@ TEST(PotionRoom, PimsyCriesForAsLongAsTheGhostHoldsHer) {
   RoomPlayer room(player, potionWalkthrough());
   room.playMove();
   player.waitForLabel("ghost", "scareLoop");
-  EXPECT_EQ(player.waitForLabel("ghost", "pickAnim"), 24) << "half way through the third scare";
+  EXPECT_EQ(player.waitForLabel("ghost", "pickAnim"), 14) << "three scares";
   player.tap("door1");
   room.playUntil(P, "callWitch");
   player.tick(200);
@@ -88,7 +88,7 @@ TEST(PotionRoom, PimsyCriesForAsLongAsTheGhostHoldsHer) {
   room.playMove();
   player.waitForLabel("pimsy1", "scareAnim1");
   EXPECT_FALSE(player.isPlaying(SOUND_CRY));
-  EXPECT_EQ(player.waitForLabel("witch.innerMc", "magicAnim"), 14) << "half way through the second";
+  EXPECT_EQ(player.waitForLabel("witch.innerMc", "magicAnim"), 9) << "two more";
   room.playUntil(M, "pickMe");
   EXPECT_EQ(player.loops(), std::vector<std::string>{});
 }
@@ -184,7 +184,10 @@ TEST(PotionRoom, BowlsGoOnlyToTheChildWhoseTurnItIsAndEmptyTheTray) {
 
   player.carry("hitTray", "pimsy4");
   EXPECT_EQ(player.label("pimsy4"), "normal");
-  player.dropOn(frameOf(player, "hand1") == 10 ? "liam3" : "jas3");
+  EXPECT_TRUE(player.canPress("hitTray"));
+  const std::string guest = frameOf(player, "hand1") == 10 ? "liam" : "jas";
+  EXPECT_EQ(player.label("bubbleM.hint.guest"), guest);
+  player.dropOn(guest + "3");
   room.playMove();
   player.tap("hitTray");
   EXPECT_EQ(frameOf(player, "witch1.innerMc.tray"), 4);
@@ -208,10 +211,10 @@ TEST(PotionRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
        {SOUND_APPEARS,    SOUND_HELLO,      SOUND_HELLO1, SOUND_HELLO2,   SOUND_BAT,     SOUND_JSTENSED, SOUND_CRY,
         SOUND_LIAMSCARED, SOUND_PIMSYSCARE, SOUND_WENTRY, SOUND_SWISHONE, SOUND_THANKS1, SOUND_THANKS2,  SOUND_FIRE,
         SOUND_WAWESOME,   SOUND_JDROP,      SOUND_COLOR,  SOUND_MIX,      SOUND_SMELL,   SOUND_BOIL,     SOUND_SWISH2,
-        SOUND_JHURRAY,    SOUND_HURRAY,     SOUND_YUMMY,  SOUND_JASNICE,  SOUND_LIAMNICE}},
+        SOUND_JHURRAY,    SOUND_HURRAY,     SOUND_YUMMY,  SOUND_JASNO,    SOUND_JASNICE, SOUND_LIAMNICE}},
       {2,
-       {SOUND_GENTRY, SOUND_GHOST1, SOUND_GSCREAM, SOUND_DOORCLOSE1, SOUND_THANKS, SOUND_JASNO, SOUND_LIAMOK,
-        SOUND_JASOK, SOUND_PIMSYTALK, SOUND_LTENSED}},
+       {SOUND_GENTRY, SOUND_GHOST1, SOUND_GSCREAM, SOUND_DOORCLOSE1, SOUND_THANKS, SOUND_LIAMOK, SOUND_JASOK,
+        SOUND_PIMSYTALK, SOUND_LTENSED}},
       {3, {SOUND_DOOR2, SOUND_MAGIC, SOUND_PIMSYOK, SOUND_THROW}},
       {4, {SOUND_POUR, SOUND_CLAP, SOUND_JSLAUGH, SOUND_WLAUGH, SOUND_SLURP}},
   };

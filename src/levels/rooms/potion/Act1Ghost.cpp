@@ -128,7 +128,7 @@ void Step10_Duskmoor::pimsyDroped() {
 }
 
 void Step10_Duskmoor::showFun() {
-  pose("ghost", "caughtAnim");
+  pose("ghost.antics", "caught");
   pose("witch.innerMc", "magicAnim");
 }
 

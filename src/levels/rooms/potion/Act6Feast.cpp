@@ -13,7 +13,7 @@ void Step10_Duskmoor::feastWishes() {
            .shows = "fr_bowl",
            .dropOn = eater,
            .hand = hand,
-           .onPick = [this] { child("witch1.innerMc.tray").nextFrame(); },
+           .onPick = &Self::bowlTaken,
            .when = [this, who] { return rAct_ == who; },
            .patient = true,
            .keepsOrder = who != P},
@@ -33,6 +33,13 @@ void Step10_Duskmoor::giveToEat() {
 
 void Step10_Duskmoor::decideRandmPotion() {
   rAct_ = drawChild();
+  pose("bubbleM.hint.guest", rAct_ == L ? "liam" : rAct_ == J ? "jas" : "pimsy");
+}
+
+void Step10_Duskmoor::bowlTaken() {
+  child("witch1.innerMc.tray").nextFrame();
+  // Unlike other hit areas, the tray never stops taking presses.
+  child("hitTray").setPresses(Presses::whole);
 }
 
 void Step10_Duskmoor::friendServed(std::string_view eater) {
@@ -42,6 +49,7 @@ void Step10_Duskmoor::friendServed(std::string_view eater) {
 
 void Step10_Duskmoor::pimsyServed() {
   canPick = false;
+  child("hitTray").setPresses(Presses::whole);
   pose("witch1", "normal");
   pose("pimsy4", "eatAnim1");
 }

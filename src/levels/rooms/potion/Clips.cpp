@@ -1,4 +1,6 @@
 // When each animation sounds, and what follows it.
+#include <string>
+
 #include "levels/rooms/potion/Step10_Duskmoor.h"
 
 namespace duskmoor {
@@ -61,14 +63,14 @@ void Step10_Duskmoor::scriptTalks() {
       .at(11, plays("hello1"))
       .at(11, plays("hello2"))
       .talk({.countFrame = 24, .lastFrame = 31}, speech(J));
-  on("jas2", "talkAnim").at(7, plays("jasNo")).talk({.countFrame = 24, .lastFrame = 31}, speech(J));
+  on("jas2", "talkAnim").at(7, plays("jasNo")).talk({.countFrame = 24, .lastFrame = 31, .loopFrame = 19}, speech(J));
   on("witch1", "talkAnim").talk({.countFrame = 27, .lastFrame = 32}, speech(M));
 }
 
 void Step10_Duskmoor::scriptGhost() {
   on("ghost", "comeAnim").handOver(9, "scareAnim");
   on("ghost", "scareAnim").at(4, plays("ghost")).at(5, &Self::allScare).handOver(10, "scareLoop");
-  on("ghost", "scareLoop").at(5, &Self::scareLooped).loop(10);
+  on("ghost", "scareLoop").at(5, &Self::scareLooped).loop(5);
   on("ghost", "pickAnim").once(9, &Self::pimsyHeld);
   on("ghost", "dropAnim").at(2, stops(SOUND_CRY)).once(9, &Self::pimsyDroped);
   on("ghost", "goAnim").once(11, &Self::ghostGone);
@@ -86,7 +88,7 @@ void Step10_Duskmoor::scriptWitch() {
 
   on("witch1", "fireAnim").at(3, spell).at(13, plays("fire")).at(14, spellEnds).once(16, &Self::flameDone);
   on("witch1", "tumbsUpAnim").at(6, plays("wAwesome")).once(18, &Self::witchThumbShown);
-  on("witch1", "mixAnimLoop").at(11, &Self::stirred).loop(12);
+  on("witch1", "mixAnimLoop").at(11, &Self::stirred).loop(11);
   on("witch1", "mixAnim").once(17, &Self::greenTurned);
   on("witch1", "gameAnim")
       .at(3, spell)
@@ -103,19 +105,20 @@ void Step10_Duskmoor::scriptWitch() {
 void Step10_Duskmoor::scriptCauldron() {
   const Beat rattle = plays("pour");
   const Beat hush = stops(SOUND_POUR);
-  const auto emptied = [this](std::string_view jar) {
+  const auto emptied = [this](const std::string& jar) {
     return [this, jar] {
-      putBack(jar);
+      putBack("shelf." + jar);
+      show({"pot1." + jar + "Afloat"});
       decideRandmOrder1();
     };
   };
 
   on("pot1", 2).at(3, plays("water")).at(20, stops(SOUND_JDROP)).once(24, &Self::waterDroped);
   on("pot1", "colorAnim").at(4, plays("color")).at(14, stops(SOUND_COLOR)).once(17, &Self::colorDroped);
-  on("pot1", "sugarAnim").at(4, rattle).at(8, hush).once(17, emptied("shelf.sugar"));
-  on("pot1", "sprinkle1Anim").at(6, rattle).at(14, hush).once(18, emptied("shelf.sprinkle1"));
-  on("pot1", "sprinkle2Anim").at(5, rattle).at(13, hush).once(17, emptied("shelf.sprinkle2"));
-  on("pot1", "leafAnim").at(4, rattle).at(10, hush).once(17, emptied("shelf.leaf"));
+  on("pot1", "sugarAnim").at(4, rattle).at(8, hush).once(17, emptied("sugar"));
+  on("pot1", "sprinkle1Anim").at(6, rattle).at(14, hush).once(18, emptied("sprinkle1"));
+  on("pot1", "sprinkle2Anim").at(5, rattle).at(13, hush).once(17, emptied("sprinkle2"));
+  on("pot1", "leafAnim").at(4, rattle).at(10, hush).once(17, emptied("leaf"));
   on("smellMc", 2).at(6, &Self::smellComes).once(45, poses("smellMc", 1));
 }
 

@@ -109,6 +109,7 @@ class Step10_Duskmoor : public Room {
   void feastWishes();
   void giveToEat();
   void decideRandmPotion();
+  void bowlTaken();
   void friendServed(std::string_view eater);
   void pimsyServed();
   void pimsyPraised();
