@@ -8,26 +8,6 @@ namespace {
 
 constexpr SDL_Color night{0x1d, 0x12, 0x33, SDL_ALPHA_OPAQUE};
 
-Rect shownPart(const Sprite& sprite, const Rect& area) {
-  return (sprite.matrix * sprite.picture->bounds).intersected(sprite.crop ? sprite.crop->intersected(area) : area);
-}
-
-bool isSolid(const Sprite& sprite) {
-  return sprite.picture->opaque && sprite.opacity >= 1;
-}
-
-bool hidesAll(const Sprite& sprite, const Rect& area) {
-  return isSolid(sprite) && sprite.matrix.b == 0 && sprite.matrix.c == 0 && shownPart(sprite, area) == area;
-}
-
-// Without a GPU every pixel that is drawn costs time, seen or not.
-void dropUnseen(DrawList& sprites, const Rect& area) {
-  const auto backdrop =
-      std::find_if(sprites.rbegin(), sprites.rend(), [&](const Sprite& sprite) { return hidesAll(sprite, area); });
-  if (backdrop != sprites.rend()) sprites.erase(sprites.begin(), std::prev(backdrop.base()));
-  std::erase_if(sprites, [&](const Sprite& sprite) { return sprite.opacity <= 0 || shownPart(sprite, area).empty(); });
-}
-
 SDL_Color colourOf(const Sprite& sprite, bool premultiplied) {
   const double opacity = std::min(sprite.opacity, 1.0);
   const auto channel = [&](unsigned shift) {
@@ -48,22 +28,23 @@ SDL_Rect toSdl(const Rect& rect) {
 
 }  // namespace
 
-void Renderer::draw(DrawList sprites, const Rect& area) {
-  dropUnseen(sprites, area);
-  textures_.prepare(sprites);
-  if (sprites.empty() || !hidesAll(sprites.front(), area)) {
+void Renderer::draw(const DrawList& sprites, const Rect& area) {
+  const std::vector<Piece> pieces = visiblePieces(sprites, area);
+  textures_.prepare(pieces);
+  if (pieces.empty() || !hidesAll(*pieces.front().sprite, area)) {
     SDL_SetRenderDrawColor(&canvas_, night.r, night.g, night.b, night.a);
     SDL_RenderClear(&canvas_);
   }
 
   const Matrix toPixels = stretchToCanvas(area);
   Batch batch;
-  for (const Sprite& sprite : sprites) {
+  for (const Piece& piece : pieces) {
+    const Sprite& sprite = *piece.sprite;
     if (const Batch needed{sprite.texture, !isSolid(sprite), sprite.crop}; needed != batch) {
       flush(batch, toPixels);
       batch = needed;
     }
-    addQuad(sprite, toPixels);
+    addQuad(piece, toPixels);
   }
   flush(batch, toPixels);
 }
@@ -87,14 +68,19 @@ Matrix Renderer::stretchToCanvas(const Rect& area) const {
   return {.a = scaleX, .d = scaleY, .tx = -area.left * scaleX, .ty = -area.top * scaleY};
 }
 
-void Renderer::addQuad(const Sprite& sprite, const Matrix& toPixels) {
+void Renderer::addQuad(const Piece& piece, const Matrix& toPixels) {
+  const Sprite& sprite = *piece.sprite;
   const Matrix matrix = toPixels * sprite.matrix;
   const SDL_Color colour = colourOf(sprite, textures_.premultiplied());
   const auto corner = [&](double Rect::*x, double Rect::*y) {
     const Rect& bounds = sprite.picture->bounds;
     const Rect& source = sprite.picture->source;
-    return SDL_Vertex{toSdl(matrix * Point{bounds.*x, bounds.*y}), colour,
-                      toSdl(Point{source.*x / sprite.texture->width, source.*y / sprite.texture->height})};
+    const Point point{piece.part.*x, piece.part.*y};
+    const Point pixel =
+        Point{source.left, source.top} + Point{(point.x - bounds.left) * source.width() / bounds.width(),
+                                               (point.y - bounds.top) * source.height() / bounds.height()};
+    return SDL_Vertex{toSdl(matrix * point), colour,
+                      toSdl(Point{pixel.x / sprite.texture->width, pixel.y / sprite.texture->height})};
   };
   const SDL_Vertex topLeft = corner(&Rect::left, &Rect::top);
   const SDL_Vertex bottomRight = corner(&Rect::right, &Rect::bottom);

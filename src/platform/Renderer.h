@@ -12,7 +12,7 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas) {}
 
-  void draw(DrawList sprites, const Rect& area);
+  void draw(const DrawList& sprites, const Rect& area);
   void present() { SDL_RenderPresent(&canvas_); }
   // What was drawn last, as R, G, B bytes. Call it before present.
   SdlPtr<SDL_Surface> capture() const;
@@ -30,7 +30,7 @@ class Renderer {
   };
 
   Matrix stretchToCanvas(const Rect& area) const;
-  void addQuad(const Sprite& sprite, const Matrix& toPixels);
+  void addQuad(const Piece& piece, const Matrix& toPixels);
   void flush(const Batch& batch, const Matrix& toPixels);
 
   SDL_Renderer& canvas_;

@@ -48,9 +48,9 @@ SDL_BlendMode TextureCache::blendMode() const {
   return premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
 }
 
-void TextureCache::prepare(std::span<const Sprite> sprites) {
+void TextureCache::prepare(std::span<const Piece> pieces) {
   ++frame_;
-  for (const Sprite& sprite : sprites) entries_[sprite.texture].lastShown = frame_;
+  for (const Piece& piece : pieces) entries_[piece.sprite->texture].lastShown = frame_;
   freeUnused();
   loadMissing();
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "platform/Occlusion.h"
 #include "platform/Sdl.h"
 #include "runtime/DrawList.h"
 
@@ -15,7 +16,7 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer& canvas);
 
   // Call once a frame: frees what is no longer needed, then loads what these sprites lack.
-  void prepare(std::span<const Sprite> sprites);
+  void prepare(std::span<const Piece> pieces);
   SDL_Texture& operator[](const Texture& texture) const { return *entries_.at(&texture).texture; }
   std::size_t size() const { return entries_.size(); }
 

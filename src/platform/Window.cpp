@@ -34,6 +34,7 @@ SDL_Window* createWindow(ScreenSize size, Window::Mode mode) {
     return SDL_CreateWindow("Duskmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                             flags | extraFlags);
   };
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // flat pictures need none
   // Asking for OpenGL now spares the renderer from closing the window and opening another.
   SDL_Window* window = create(SDL_WINDOW_OPENGL);
   return window != nullptr ? window : create(0);

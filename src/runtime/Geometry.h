@@ -24,6 +24,8 @@ struct Rect {
   double height() const { return bottom - top; }
   Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   bool empty() const { return right <= left || bottom <= top; }
+  double area() const { return empty() ? 0 : width() * height(); }
+  Rect inset(double by) const { return {left + by, top + by, right - by, bottom - by}; }
   bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   Rect united(const Rect& other) const;
   Rect intersected(const Rect& other) const;

@@ -34,6 +34,8 @@ struct Picture {
   Rect bounds;          // points around the origin
   bool opaque = false;  // needs no blending
   int mask = 0;         // its first byte in the movie's masks: one bit for each cell, row by row
+  Rect core;            // the largest part of `bounds` that hides what is behind it; it may be empty
+  Rect gap;             // the largest part that shows nothing
 
   int maskColumns() const;
   int maskRows() const;

@@ -142,7 +142,9 @@ Atlas Atlas::of(const std::vector<Bitmap>& bitmaps) {
       picture = {.page = static_cast<int>(atlas.pngs.size()),
                  .source = {left, top, left + bitmap.width, top + bitmap.height},
                  .bounds = bitmap.bounds,
-                 .opaque = bitmap.opaque()};
+                 .opaque = bitmap.opaque(),
+                 .core = bitmap.largestPatch(255),
+                 .gap = bitmap.largestPatch(0)};
       addMask(bitmap, picture, atlas.data.masks);
     }
     atlas.data.pages.push_back({.width = layout.width, .height = layout.height});

@@ -67,4 +67,25 @@ bool Bitmap::opaque() const {
   return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24U == 255; });
 }
 
+Rect Bitmap::largestPatch(std::uint32_t alpha) const {
+  Rect best;
+  std::vector<int> heights(width + 1);  // of the matching pixels that end in this row
+  for (int y = 0; y < height; ++y) {
+    std::vector<int> rising;  // columns whose rectangles are still open to the right
+    for (int x = 0; x <= width; ++x) {
+      heights[x] = x < width && at(x, y) >> 24U == alpha ? heights[x] + 1 : 0;
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int high = heights[rising.back()];
+        rising.pop_back();
+        const Rect patch{rising.empty() ? 0.0 : rising.back() + 1.0, y + 1.0 - high, 1.0 * x, y + 1.0};
+        if (patch.area() > best.area()) best = patch;
+      }
+      rising.push_back(x);
+    }
+  }
+  const double pointsAPixel = bounds.width() / width;
+  const Rect patch = Matrix{pointsAPixel, 0, 0, pointsAPixel, bounds.left, bounds.top} * best.inset(1);
+  return best.inset(1).empty() ? Rect{} : patch;
+}
+
 }  // namespace duskmoor::pack

@@ -24,6 +24,8 @@ struct Bitmap {
 
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool opaque() const;
+  // The largest rectangle, in points, in which all pixels have this alpha, also once they are filtered.
+  Rect largestPatch(std::uint32_t alpha) const;
 };
 
 }  // namespace duskmoor::pack
