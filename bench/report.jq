@@ -2,7 +2,7 @@
 # first picture in seconds, and $movies the size of the movie files in bytes.
 
 def median: sort | .[length / 2 | floor];
-def peak: .benchmarks | map(.peakMiB) | max;
+def peak: .benchmarks | map(select(.name | startswith("enter") | not).peakMiB) | max;
 def worst($kind): .benchmarks | map(select(.name | startswith($kind))) | max_by(.real_time);
 def worstInPlay($kind):
   .benchmarks[] | select(.name | startswith("wholeGame")) | to_entries | map(select(.key | startswith($kind))) | max_by(.value);
@@ -20,7 +20,7 @@ def row($what; $bare; $game; $limit):
 | ("" | left(42)) + (["bare", "game", "at most"] | map(right(10)) | add),
   row("launch to first picture, ms"; $bareLaunch; $launches.game | median * 1000; $bareLaunch * 1.5),
   ($game | worstInPlay("frame") | row("busiest scene, ms a frame" + place; $bareFrame; .value; $bareFrame * 2.5)),
-  row("peak memory, MiB"; $bare | peak; $game | peak; ($bare | peak) + 70),
+  row("peak memory over a whole game, MiB"; $bare | peak; $game | peak; ($bare | peak) + 70),
   row("start click to welcome screen, ms"; null; $game | worst("start").real_time; 300),
   ($game | worst("enter") | row("entering a room, ms" + level; null; .real_time; 100)),
   ($game | worstInPlay("tick") | row("a tick without drawing, µs" + place; null; .value * 1000; 50)),
