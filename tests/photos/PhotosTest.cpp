@@ -62,6 +62,14 @@ TEST_F(PhotosRoom, LiamsStepOntoTheBoardSetsTheBar) {
   EXPECT_EQ(frameOf("gameBar"), 7);
 }
 
+TEST_F(PhotosRoom, AnUnhurriedChildTakesTheBarAsFarAsItsArtExpects) {
+  for (int success = 1; success < 40; ++success) {
+    room.playMove();
+    player.tick(12);
+  }
+  EXPECT_EQ(frameOf("gameBar"), 48);
+}
+
 TEST_F(PhotosRoom, TheCameraWaitsPatientlyAndTakesOnePhotoForEachOrder) {
   player.tap("camera");
   EXPECT_EQ(frameOf("flashMc"), 1);
@@ -121,6 +129,30 @@ TEST_F(PhotosRoom, TheCollageGoesFromSheetToWall) {
   room.playUntil(J, "takeMeFront");
   EXPECT_TRUE(player.shows("colag2"));
   EXPECT_FALSE(player.shows("colag1"));
+}
+
+TEST_F(PhotosRoom, PimsyAndHerCraftMatTakeEachOthersDrops) {
+  room.playUntil(P, "takeColag");
+  const Point face = player.clip("pimsy4").position() + Point{0, -80};
+  player.tap("colag");
+  player.tap(face);
+  EXPECT_TRUE(player.shows("colag1"));
+
+  room.playUntil(P, "wantGlue");
+  player.tap("glue1");
+  player.tap(player.clip("colag1").position() + Point{-30, 15});
+  EXPECT_EQ(player.label("pimsy4"), "glueAnim");
+}
+
+TEST_F(PhotosRoom, TheBubbleShowsWhoseCookieIsNext) {
+  room.playUntil(P, "giveCookies");
+  for (int cookie = 1; cookie <= 4; ++cookie) {
+    player.tick(2);
+    const std::string eater(player.label("bubbleP.eater"));
+    player.carry("cookies", eater);
+    EXPECT_EQ(player.label(eater), "eatAnim") << "cookie " << cookie;
+  }
+  EXPECT_FALSE(player.canPress("cookies"));
 }
 
 TEST_F(PhotosRoom, EachFriendMissesInAPlaceOfTheirOwnAndPimsysBowStays) {

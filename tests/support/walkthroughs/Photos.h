@@ -6,7 +6,7 @@
 
 namespace duskmoor {
 
-// Only the hint hand tells who is due for the next cookie.
+// The hint hand tells who is due for the next cookie.
 inline void handOutCookie(RoomPlayer& room) {
   const std::map<int, std::string_view> pointedAt{{17, "jas4"}, {18, "pimsy4"}, {19, "liam4"}, {20, "akito4"}};
   room.press("cookies");

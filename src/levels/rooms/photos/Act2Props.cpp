@@ -21,6 +21,7 @@ void Step12_Duskmoor::propWishes() {
            });
   tap({.asker = P, .order = "fallCurtain", .pick = "hitCurtain", .point = 13}, [this] {
     pose("pimsy3", "normal");
+    child("hitCurtain").setX(-500);
     child("curtain").gotoAndPlay(2);
   });
   for (const Child* who : everyone) {
@@ -35,6 +36,8 @@ void Step12_Duskmoor::propWishes() {
 
 void Step12_Duskmoor::curtainDone() {
   hide({"stand"});
+  child("stand").setX(-700);
+  for (const Child* who : everyone) child(who->at(Place::board)).setX(-500);
   rArr1_ = {&liam, &pimsy, &jasmine, &akito};
   pose("pimsy3", "laugh1");
   pose({"jas3", "liam3"}, "clap");

@@ -37,6 +37,7 @@ void Step12_Duskmoor::liamTalkDone() {
 void Step12_Duskmoor::pimsyThinkDone1() {
   pose("pimsy4", "normal");
   pose("photoMc", "bothPhotos");
+  child("photoMc.firstPhoto").gotoAndPlay(2);
   order(P, "takeColag");
 }
 
@@ -46,13 +47,15 @@ void Step12_Duskmoor::sheetLaid() {
   order(P, "wantGlue");
 }
 
-// While Pimsy works, her animation draws the sheet and the crayons as well.
+// While Pimsy works, `craftWork` draws the sheet and the crayons.
 void Step12_Duskmoor::startGluing() {
   hide({"colag1", "table1"});
   pose("pimsy4", "glueAnim");
+  pose("craftWork", "gluing");
 }
 
 void Step12_Duskmoor::glueDone() {
+  pose("craftWork", "idle");
   pose("colag1", "glued");
   show({"colag1", "table1", "glue1"});
   pose("pimsy4", "laugh1");
@@ -65,9 +68,11 @@ void Step12_Duskmoor::glueDone() {
 void Step12_Duskmoor::startSticking() {
   hide({"colag1", "table1", "photoMc"});
   pose("pimsy4", "photoStickAnim");
+  pose("craftWork", "sticking");
 }
 
 void Step12_Duskmoor::photoStickDone() {
+  pose("craftWork", "idle");
   pose("colag1", "finished");
   show({"colag1", "table1"});
   poseAll(Place::table, "clap");

@@ -10,7 +10,7 @@ void Step12_Duskmoor::cookieWishes() {
     allArrive(Place::table);
     order(P, "dropCookies");
   });
-  const auto liftTray = [this] { hide({"cookies1"}); };
+  const auto liftTray = [this] { hide({"cookies1", "pop11", "pop22", "pop33", "pop44"}); };
   fetch({.asker = P,
          .order = "dropCookies",
          .pick = "hitCookies",
@@ -26,6 +26,7 @@ void Step12_Duskmoor::cookieWishes() {
           .pick = "cookies",
           .dropOn = who->at(Place::table),
           .hand = who->cookieHand,
+          .onPick = &Self::cookieTaken,
           .when = [this, who] { return rAct_ == who; },
           .keepsOrder = who != &pimsy},
          [this, who] { cookieGiven(*who); });
@@ -46,12 +47,24 @@ void Step12_Duskmoor::decideRandmCookie() {
   slot(P).mood.startClock();
 }
 
+void Step12_Duskmoor::showNextEater() {
+  pose("bubbleP.eater", rAct_->at(Place::table));
+}
+
+// Should the last cookie fly back, the open order makes the plate pressable again.
+void Step12_Duskmoor::cookieTaken() {
+  if (rAct_ == &pimsy) child("cookies").setPresses(Presses::none);
+}
+
 void Step12_Duskmoor::cookieGiven(const Child& who) {
   pose(who.at(Place::table), "eatAnim");
+  child("yumMc").moveTo(child(who.at(Place::table)).position());
+  child("yumMc").gotoAndPlay(2);
   if (&who == &pimsy) {
     canPick = false;
   } else {
     decideRandmCookie();
+    showNextEater();
   }
 }
 

@@ -91,6 +91,7 @@ void Step12_Duskmoor::scriptScenery() {
   on("photoMc", "developing1").once(13, &Self::PhotoTaken1);
   on("photoMc", "developing2").once(15, &Self::PhotoTaken2);
   on("curtain").holdAt(1).holdAt(4, &Self::curtainDone).once(7, &Self::curtainUpDone);
+  on("bubbleP.hint", "giveCookies").at(1, &Self::showNextEater).loop(48);
   on("skeleton", 1).holdAt(1).once(4, &Self::bowTableArrived);
 }
 

@@ -83,7 +83,7 @@ void Step12_Duskmoor::setScreen() {
     for (const std::string_view clip : who->poses) blank({clip});
   }
   blank({"jas7"});
-  hide({"cookies", "pop1", "pop2", "pop3", "pop4", "skeleton", "band", "colag1", "colag2"});
+  hide({"cookies", "pop1", "pop2", "pop3", "pop4", "skeleton", "band", "bowMc", "colag1", "colag2"});
   allArrive(Place::start);
   rArr1_ = {&pimsy, &akito};
   after(5, [this] { order(L, "clickLiam"); });

@@ -90,6 +90,8 @@ class Step12_Duskmoor : public Room {
   void cookieWishes();
   void traySetDown();
   void decideRandmCookie();
+  void showNextEater();
+  void cookieTaken();
   void cookieGiven(const Child& who);
   void cookieDone();
 
