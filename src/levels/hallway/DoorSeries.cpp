@@ -32,6 +32,7 @@ void Step13_Duskmoor::openDoor(const Door& door) {
   pose(door.name, Door::opening);
   playEffects("door1");
   pose("pimsy", "normal");
+  child("bubble").child("hint").child("wayIn").gotoAndStop(door.name);
   nextAction_ = "pickMe";  // the door asks for its bubble once it stands open
 }
 
