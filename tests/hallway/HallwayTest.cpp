@@ -131,6 +131,7 @@ TEST(Hallway, HintHandPointsIntoEachDoorAndThatDoorLeadsToItsRoom) {
     SCOPED_TRACE(door);
     pickPimsyFor(player, door);
     EXPECT_EQ(player.state().currentLevel, level);
+    EXPECT_EQ(player.label("bubble.wayIn"), door) << "the door that her bubble showed";
     player.tap(fingertip(player));
     EXPECT_TRUE(player.shows(std::string("pimsy") + door.back()));
     waitForFrame(player, door, Door::closingBehindPimsy);

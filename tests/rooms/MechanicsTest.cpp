@@ -1,6 +1,9 @@
 // The mechanics that all rooms share, as a player of the tattoo room feels them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "runtime/Stage.h"
 #include "support/walkthroughs/Tattoo.h"
 
 namespace duskmoor {
@@ -33,6 +36,21 @@ class RoomMechanics : public testing::Test {
   Player player;
   RoomPlayer room{player, tattooWalkthrough()};
 };
+
+TEST_F(RoomMechanics, TheRewardTextureIsNotNeededUntilThePanelDrops) {
+  const Movie& movie = player.level<Room>().library().movie();
+  const Symbol* board = movie.findSymbol("shared/board");
+  ASSERT_TRUE(board != nullptr && board->picture);
+  const Texture* reward = &movie.texture(movie.data().pictures.at(board->picture.value_or(0)));
+  const auto drawsReward = [&] {
+    const DrawList sprites = player.level<Room>().stage().draw();
+    return std::ranges::find(sprites, reward, &Sprite::texture) != sprites.end();
+  };
+  room.playMove();
+  EXPECT_FALSE(drawsReward());
+  room.playToLevelUp();
+  EXPECT_TRUE(drawsReward());
+}
 
 TEST_F(RoomMechanics, AnOrderCanBeServedOnlyOnceItsBubbleHasAppeared) {
   EXPECT_EQ(ticksToChange("bubbleP"), 9) << "asked for on the 5th tick, and shown on the 5th from then";
