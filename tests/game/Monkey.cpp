@@ -15,7 +15,8 @@ void collectPressable(const Clip& parent, std::vector<const Clip*>& found) {
 }  // namespace
 
 void Monkey::meddle(int events) {
-  for (const long end = events_ + events; events_ < end && player_.screen() == "level";) act(false);
+  const int level = player_.state().currentLevel;
+  for (const long end = events_ + events; events_ < end && player_.state().currentLevel == level;) act(false);
 }
 
 void Monkey::rampage(int events) {

@@ -9,7 +9,7 @@ class Monkey {
  public:
   Monkey(Player& player, std::uint64_t seed) : player_(player), random_(seed) {}
 
-  // Presses, strokes, waits and takes the application away and back, but never asks to leave the level.
+  // Presses, strokes, waits and takes the application away and back, for as long as the level lasts.
   void meddle(int events);
   // The same, with the back key now and then.
   void rampage(int events);

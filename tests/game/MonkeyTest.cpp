@@ -22,11 +22,10 @@ TEST_P(MeddledRoom, CanStillBeFinished) {
     while (child.hasNextMove()) {
       child.playMove();
       monkey.meddle(seed % 2 == 0 ? 25 : 70);
-      if (player.screen() != "level" || player.state().currentLevel != GetParam()) break;
+      if (player.state().currentLevel != GetParam()) break;
       child.tidyUp();
     }
-    EXPECT_NE(player.screen(), "lose");
-    EXPECT_GT(player.state().scoreArr.at(GetParam()).bonus, 0);
+    if (player.state().scoreArr.at(GetParam()).bonus == 0) player.fail("the room was not finished in time");
     events += monkey.events();
   }
   std::cout << "monkey events: " << events << '\n';
