@@ -41,7 +41,7 @@ std::vector<WrittenKey> readKeys(const Node& written, Ease ease) {
   written.forEachEntry([&](const std::string& key, const Node& value) {
     const std::vector<std::string> parts = words(key);
     if (parts.empty() || parts.size() > 2) value.fail("a key is a frame and perhaps an ease, such as \"10 out\"");
-    const auto part = [&](std::size_t index) { return Node{Node::Kind::word, value.where, parts[index]}; };
+    const auto part = [&](std::size_t index) { return Node::wordOf(parts[index], value.where); };
     keys.push_back({part(0).number(), parts.size() == 2 ? readEase(part(1)) : ease, value});
   });
   if (keys.empty()) written.fail("expected at least one key");

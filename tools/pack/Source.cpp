@@ -102,6 +102,18 @@ void Node::set(const std::string& key, Node item) {
   items.push_back(std::move(item));
 }
 
+Node Node::mapOf(const std::string& key, const Node& item) {
+  Node map{.where = item.where};
+  map.set(key, item);
+  return map;
+}
+
+Node Node::with(const Node& more) const {
+  Node map = *this;
+  more.forEachEntry([&](const std::string& key, const Node& item) { map.set(key, item); });
+  return map;
+}
+
 Node Node::only(const std::vector<std::string_view>& wanted) const {
   Node part{.kind = Kind::map, .where = where};
   forEachEntry([&](const std::string& key, const Node& item) {

@@ -39,6 +39,8 @@ struct Node {
   std::vector<std::string> keys;  // of a map
 
   static Node load(const std::filesystem::path& file);
+  static Node wordOf(std::string value, Where where) { return {Kind::word, std::move(where), std::move(value)}; }
+  static Node mapOf(const std::string& key, const Node& item);
 
   explicit operator bool() const { return kind != Kind::nothing; }
   bool isWord() const { return kind == Kind::word; }
@@ -49,6 +51,8 @@ struct Node {
   // Nothing, if there is no such key.
   const Node& operator[](std::string_view key) const;
   void set(const std::string& key, Node item);
+  // Where both have a key, `more` wins.
+  Node with(const Node& more) const;
   Node only(const std::vector<std::string_view>& wanted) const;
   Node without(const std::vector<std::string_view>& unwanted) const;
   // Keys that are given but left empty do not count.
