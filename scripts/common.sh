@@ -36,9 +36,13 @@ build_game() {
   cmake --build "$root/build" --target duskmoor duskmoor-drive movies
 }
 
-# build_with_tests TARGET
-build_with_tests() {
+configure_with_tests() {
   install_packages "${game_packages[@]}" "${test_packages[@]}"
   cmake -S "$root" --preset release --log-level=WARNING
+}
+
+# build_with_tests TARGET
+build_with_tests() {
+  configure_with_tests
   cmake --build "$root/build" --target "$1"
 }

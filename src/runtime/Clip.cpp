@@ -151,10 +151,6 @@ void Clip::setTakesPresses(bool takes) {
   presses_ = pressesOf(takes, childrenTakePresses());
 }
 
-void Clip::setChildrenTakePresses(bool take) {
-  presses_ = pressesOf(takesPresses(), take);
-}
-
 ClipEvents& Clip::events() {
   if (!events_) {
     events_ = std::make_unique<ClipEvents>();

@@ -89,6 +89,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // The nearest label at or before the current frame, or "".
   std::string_view currentLabel() const;
   bool hasLabel(std::string_view label) const;
+  // Throws unless the clip has the label, or is long enough for the number.
+  void requireFrame(Frame frame) const;
   bool isPlaying() const { return playing_; }
 
   void play();
@@ -102,6 +104,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Runs each time the clip arrives on the frame, after the scripts that were added before.
   void addFrameScript(Frame frame, Script script);
+  void addScriptToEveryFrame(const Script& script);
   // Spreads the clip's keys and motions over this many frames. From then on only scripts stop it.
   void stretchTo(int frames);
   // Has `setUp` prepare the animation of a state each time it is made, before its frame 1 script runs. If the state
@@ -114,7 +117,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double y() const { return placement_.y; }
   Point position() const { return {placement_.x, placement_.y}; }
   void setX(double x) { placement_.x = x; }
-  void setY(double y) { placement_.y = y; }
   void moveTo(Point point);
   // What keys and motions start from.
   Placement& placement() { return placement_; }
@@ -136,9 +138,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   Presses presses() const { return presses_; }
   void setPresses(Presses presses) { presses_ = presses; }
-  // Each of the two switches alone.
+  // Leaves its children as they are.
   void setTakesPresses(bool takes);
-  void setChildrenTakePresses(bool take);
   bool takesPresses() const { return presses_ == Presses::whole || presses_ == Presses::all; }
   bool childrenTakePresses() const { return presses_ == Presses::children || presses_ == Presses::all; }
 

@@ -23,6 +23,13 @@ int Clip::frameNumber(Frame frame) const {
   return *number;
 }
 
+void Clip::requireFrame(Frame frame) const {
+  const int nearest = frameNumber(frame);
+  if (const int* number = std::get_if<int>(&frame); number != nullptr && *number != nearest) {
+    throw std::logic_error(path() + " has no frame " + std::to_string(*number));
+  }
+}
+
 Moment Clip::moment(double betweenTicks) const {
   return {&symbol_, length_, frame_ + (playing_ && length_ > 1 ? betweenTicks : 0)};
 }
@@ -50,10 +57,12 @@ void Clip::gotoAndPlay(Frame frame) {
 }
 
 void Clip::addFrameScript(Frame frame, Script script) {
-  if (const int* number = std::get_if<int>(&frame); number != nullptr && (*number < 1 || *number > length_)) {
-    throw std::logic_error(path() + " has no frame " + std::to_string(*number) + " to script: stretch it first");
-  }
+  requireFrame(frame);
   scripts_.emplace(frameNumber(frame), std::move(script));
+}
+
+void Clip::addScriptToEveryFrame(const Script& script) {
+  for (int frame = 1; frame <= length_; ++frame) addFrameScript(frame, script);
 }
 
 void Clip::stretchTo(int frames) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace duskmoor {
@@ -25,6 +26,12 @@ class Random {
     T entry = std::move(*chosen);
     pool.erase(chosen);
     return entry;
+  }
+
+  // `last` comes once the pool is empty.
+  template <class T>
+  T drawOr(std::vector<T>& pool, std::type_identity_t<T> last) {
+    return pool.empty() ? last : draw(pool);
   }
 
  private:

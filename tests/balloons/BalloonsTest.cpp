@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 #include "support/walkthroughs/Balloons.h"
 
 namespace duskmoor {
 namespace {
-
-const Clip* carried(const Player& player) {
-  return player.level<Room>().dragObject();
-}
 
 // Pointer moves over a clip, with the button as it is.
 void wiggle(Player& player, std::string_view path, int moves) {
@@ -43,7 +38,7 @@ TEST(BalloonRoom, AClumsyChildGetsThroughToo) {
   RoomPlayer room(player, balloonsWalkthrough(), Manner::clumsy);
   room.playToLevelUp();
   EXPECT_EQ(room.score(), 3800);
-  EXPECT_EQ(player.clip("gameBar").currentFrame(), 100);
+  EXPECT_EQ(player.frame("gameBar"), 100);
 }
 
 TEST(BalloonRoom, PimsySobsUntilHerFaceHasBeenStrokedTenTimes) {
@@ -65,28 +60,28 @@ TEST(BalloonRoom, ThePenComesOnlyWhenAskedForAndDrawsOnlyWhilePressed) {
   RoomPlayer room(player, balloonsWalkthrough());
   room.playUntil(P, "wantRibbon");
   player.tap("pen");
-  EXPECT_EQ(carried(player), nullptr);
+  EXPECT_EQ(room.carried(), nullptr);
 
   room.playUntil(P, "fillEyeNose");
   room.dropWrongly();
   player.tap("btnPause");
-  EXPECT_NE(carried(player), nullptr);
+  EXPECT_NE(room.carried(), nullptr);
   EXPECT_FALSE(player.state().Paused);
 
   wiggle(player, "hitEye1", 10);
-  EXPECT_EQ(player.clip("baloon2.mc.eye1").currentFrame(), 1);
+  EXPECT_EQ(player.frame("baloon2.mc.eye1"), 1);
   player.stage().pointerDown(player.spot("hitEye1"));
   wiggle(player, "hitEye1", 9);
-  EXPECT_EQ(player.clip("baloon2.mc.eye1").currentFrame(), 6);
-  EXPECT_EQ(player.clip("baloon2.mc.eye2").currentFrame(), 1);
+  EXPECT_EQ(player.frame("baloon2.mc.eye1"), 6);
+  EXPECT_EQ(player.frame("baloon2.mc.eye2"), 1);
 
   wiggle(player, "hitEye1", 60);
   wiggle(player, "hitNose", 60);
-  EXPECT_EQ(player.clip("baloon2").currentFrame(), 2) << "one eye is missing";
+  EXPECT_EQ(player.frame("baloon2"), 2) << "one eye is missing";
   wiggle(player, "hitEye2", 60);
-  EXPECT_EQ(player.clip("baloon2").currentFrame(), 3);
-  EXPECT_EQ(player.clip("pen").currentFrame(), 1);
-  EXPECT_EQ(carried(player), nullptr);
+  EXPECT_EQ(player.frame("baloon2"), 3);
+  EXPECT_EQ(player.frame("pen"), 1);
+  EXPECT_EQ(room.carried(), nullptr);
 }
 
 TEST(BalloonRoom, TheRibbonStandKeepsCountAfterOneIsUsed) {
@@ -94,9 +89,9 @@ TEST(BalloonRoom, TheRibbonStandKeepsCountAfterOneIsUsed) {
   RoomPlayer room(player, balloonsWalkthrough());
   room.playUntil(P, "wantPen");
   player.tap("ribbon");
-  EXPECT_EQ(player.clip("ribbon").currentFrame(), 3);
+  EXPECT_EQ(player.frame("ribbon"), 3);
   room.dropWrongly();
-  EXPECT_EQ(player.clip("ribbon").currentFrame(), 2);
+  EXPECT_EQ(player.frame("ribbon"), 2);
 }
 
 TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
@@ -112,10 +107,10 @@ TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
        {Prize{J, "wantCandy", "jakeBaloon", "board1.candy"}, Prize{L, "wantCar", "liamBaloon", "board1.car"},
         Prize{M, "takeChit", "pimsyBaloon", "board1.chit"}}) {
     SCOPED_TRACE(won.prize);
-    EXPECT_EQ(player.clip(won.balloon).currentFrame(), 1);
+    EXPECT_EQ(player.frame(won.balloon), 1);
     EXPECT_FALSE(player.shows(won.prize));
     room.playUntil(won.winner, won.taken);
-    EXPECT_EQ(player.clip(won.balloon).currentFrame(), 2);
+    EXPECT_EQ(player.frame(won.balloon), 2);
     EXPECT_TRUE(player.shows(won.prize));
     EXPECT_TRUE(player.shows("board1.stick"));
     room.playMove();
@@ -130,7 +125,7 @@ TEST(BalloonRoom, EachPrizeComesOutOfItsBalloonAndIsPutBackForAToy) {
   }
   room.playMove();
   player.tap("gift");
-  EXPECT_EQ(carried(player), nullptr) << "nothing is picked up during the photo";
+  EXPECT_EQ(room.carried(), nullptr) << "nothing is picked up during the photo";
 }
 
 TEST(BalloonRoom, PeopleCanBeSetDownOnWhatTheBubbleShows) {
@@ -154,7 +149,7 @@ TEST(BalloonRoom, TheManKeepsTheNoteInHisHandUntilItIsPressed) {
   const Point note = player.clip("man2.note").bounds().value_or(Rect{}).centre();
   player.tick(8);
   player.tap(note);
-  EXPECT_EQ(player.clip("popUp").currentFrame(), 2);
+  EXPECT_EQ(player.frame("popUp"), 2);
 }
 
 TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
@@ -163,34 +158,29 @@ TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
   room.playUntil(M, "readThis");
   room.playMove();
   player.tap("gift");
-  EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
+  EXPECT_EQ(player.frame("hand1"), 1);
   player.waitForLabel("bubbleM", "canAct");
-  EXPECT_EQ(player.clip("hand1").currentFrame(), 19);
+  EXPECT_EQ(player.frame("hand1"), 19);
   EXPECT_FALSE(player.shows("glint"));
 
   player.dropOn("jake4");
   player.tick(9);
   EXPECT_TRUE(player.shows("gift"));
   EXPECT_TRUE(player.shows("glint") && player.clip("gift").hitTestPoint(player.clip("glint").position()));
-  EXPECT_EQ(player.clip("hand1").currentFrame(), 1);
+  EXPECT_EQ(player.frame("hand1"), 1);
   EXPECT_EQ(player.label("man2"), "tense");
 }
 
 TEST(BalloonRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   Player player;
   RoomPlayer(player, balloonsWalkthrough()).playToLevelUp();
-  const std::map<int, std::vector<SoundId>> byCount{
-      {0, {SOUND_LEVELUP}},
-      {1,
-       {SOUND_BLAST, SOUND_DOORCLOSE1, SOUND_NICEKIDS, SOUND_PMIRRORLAUGH, SOUND_JAKEHURRAY, SOUND_LUCKYCHILD,
-        SOUND_CONGRATES, SOUND_CHEER, SOUND_CAMERA, SOUND_ULAUGH}},
-      {2, {SOUND_PWOWSAY, SOUND_PIMSYOK, SOUND_LIAMOK, SOUND_APPEARS, SOUND_BLOW, SOUND_HURRAY, SOUND_SURPRISE}},
-      {3, {SOUND_POP, SOUND_SWISH1}},
-      {4, {SOUND_CLAP, SOUND_LAUGH, SOUND_JLAUGH, SOUND_LLAUGH}},
-  };
-  for (const auto& [count, sounds] : byCount) {
-    for (const SoundId sound : sounds) EXPECT_EQ(player.timesStarted(sound), count) << "sound " << int{sound};
-  }
+  player.expectTimesStarted(0, {SOUND_LEVELUP});
+  player.expectTimesStarted(1, {SOUND_BLAST, SOUND_DOORCLOSE1, SOUND_NICEKIDS, SOUND_PMIRRORLAUGH, SOUND_JAKEHURRAY,
+                                SOUND_LUCKYCHILD, SOUND_CONGRATES, SOUND_CHEER, SOUND_CAMERA, SOUND_ULAUGH});
+  player.expectTimesStarted(
+      2, {SOUND_PWOWSAY, SOUND_PIMSYOK, SOUND_LIAMOK, SOUND_APPEARS, SOUND_BLOW, SOUND_HURRAY, SOUND_SURPRISE});
+  player.expectTimesStarted(3, {SOUND_POP, SOUND_SWISH1});
+  player.expectTimesStarted(4, {SOUND_CLAP, SOUND_LAUGH, SOUND_JLAUGH, SOUND_LLAUGH});
 }
 
 }  // namespace

@@ -17,10 +17,6 @@ bool comesBefore(const RoomPlayer& room, std::string_view first, std::string_vie
   return std::ranges::find(room.served(), first) < std::ranges::find(room.served(), second);
 }
 
-const Clip* carried(const Player& player) {
-  return player.level<Room>().dragObject();
-}
-
 TEST(CostumesRoom, EachOfTheFourWaysThroughGivesItsScore) {
   std::set<std::pair<bool, bool>> ways;
   for (std::uint64_t seed = 1; seed <= 30 && ways.size() < 4; ++seed) {
@@ -73,7 +69,7 @@ TEST(CostumesRoom, WhatTheyWearGoesWithThemAndADressLeavesItsHangerEmpty) {
     player.tick(70);  // into the next mood, which is a new puppet
     for (const auto& [part, label] : look.parts) EXPECT_EQ(player.label(part), label) << part;
     for (const std::string_view dress : {"angelDressMc", "skeletonDressMc", "booDressMc", "devilDressMc"}) {
-      EXPECT_EQ(player.clip(dress).currentFrame(), dress == look.emptyHanger ? 2 : 1) << dress;
+      EXPECT_EQ(player.frame(dress), dress == look.emptyHanger ? 2 : 1) << dress;
     }
   }
 }
@@ -125,11 +121,11 @@ TEST(CostumesRoom, LashesDroppedBeforeTheZoomIsOpenStayOnThePointer) {
   const Point eyes = player.clip("hitEyesZoom").position();
   player.tap("hiteyeDropPlace");
   player.tap(eyes);
-  EXPECT_NE(carried(player), nullptr);
+  EXPECT_NE(room.carried(), nullptr);
 
   player.waitForLabel("faceZoom", "eyesNormal");
   player.tap(eyes);
-  EXPECT_EQ(carried(player), nullptr);
+  EXPECT_EQ(room.carried(), nullptr);
   EXPECT_EQ(player.waitForLabel("faceZoom", "blank"), 14 + 29 + 7) << "the wrapper, a look at them, and zooming out";
 }
 
@@ -164,20 +160,17 @@ TEST(CostumesRoom, TheHairBandWaitsItsTurnAndTheHeadMaskStaysPutDown) {
   EXPECT_FALSE(player.canPress("hairBandMc"));
 
   room.playUntil(P, "wantHairBand");
-  EXPECT_EQ(player.clip("headMaskMc").currentFrame(), 1);
+  EXPECT_EQ(player.frame("headMaskMc"), 1);
   EXPECT_FALSE(player.canPress("headMaskMc"));
 }
 
 TEST(CostumesRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   Player player({.seed = devilFirst});
   RoomPlayer(player, costumesWalkthrough()).playToLevelUp();
-  const std::map<SoundId, int> times{
-      {SOUND_SDOOR, 1},      {SOUND_PSUPRISE, 1},   {SOUND_PMIRRORLAUGH, 2},   {SOUND_TEASE1, 2},  {SOUND_LSCARE, 2},
-      {SOUND_LSCARE1, 1},    {SOUND_PIMSYSCARE, 1}, {SOUND_PSKELETONSCRRY, 3}, {SOUND_KISS, 1},    {SOUND_APPEARS, 2},
-      {SOUND_LIAMSORRY, 1},  {SOUND_PIMSYSORRY, 1}, {SOUND_PWOWSAY, 1},        {SOUND_SCISSOR, 1}, {SOUND_SWISHONE, 2},
-      {SOUND_LIPBTNCLKD, 3}, {SOUND_PIMSYTALK, 3},  {SOUND_CLAP, 3},           {SOUND_LLAUGH, 3},
-  };
-  for (const auto& [sound, count] : times) EXPECT_EQ(player.timesStarted(sound), count) << "sound " << int{sound};
+  player.expectTimesStarted(1, {SOUND_SDOOR, SOUND_PSUPRISE, SOUND_LSCARE1, SOUND_PIMSYSCARE, SOUND_KISS,
+                                SOUND_LIAMSORRY, SOUND_PIMSYSORRY, SOUND_PWOWSAY, SOUND_SCISSOR});
+  player.expectTimesStarted(2, {SOUND_PMIRRORLAUGH, SOUND_TEASE1, SOUND_LSCARE, SOUND_APPEARS, SOUND_SWISHONE});
+  player.expectTimesStarted(3, {SOUND_PSKELETONSCRRY, SOUND_LIPBTNCLKD, SOUND_PIMSYTALK, SOUND_CLAP, SOUND_LLAUGH});
   EXPECT_TRUE(player.heard(SOUND_BALL));
 }
 

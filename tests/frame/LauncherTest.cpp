@@ -58,11 +58,11 @@ TEST(Launcher, KeepsAPhoneAwakeAndInLandscape) {
 
 class LauncherWithoutGame : public testing::Test {
  protected:
-  LauncherWithoutGame() {
+  void SetUp() override {
     fs::create_directories(folder);
     fs::copy_file(findMovieFolder() / "Launcher.movie", folder / "Launcher.movie");
   }
-  ~LauncherWithoutGame() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
 
   // The errors that a click on the start button brings.
   static std::vector<std::string> clickStart(Player& player) {

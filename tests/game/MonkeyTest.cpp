@@ -31,8 +31,7 @@ TEST_P(MeddledRoom, CanStillBeFinished) {
   std::cout << "monkey events: " << events << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, MeddledRoom, testing::Range(firstRoom, hallwayLevel),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Monkey, MeddledRoom, testing::Range(firstRoom, hallwayLevel), levelName);
 
 class Rampage : public testing::TestWithParam<int> {};
 
@@ -50,8 +49,7 @@ TEST_P(Rampage, RaisesNoErrorAndLeavesTheGamePlayable) {
   std::cout << "monkey events: " << monkey.events() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, Rampage, testing::Range(firstRoom, hallwayLevel + 1),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Monkey, Rampage, testing::Range(firstRoom, hallwayLevel + 1), levelName);
 
 }  // namespace
 }  // namespace duskmoor

@@ -29,7 +29,7 @@ class MummyRoom : public testing::Test {
     return [this, clip, label] { return player.label(clip) == label; };
   }
   std::function<bool()> onFrame(std::string_view clip, int frame) {
-    return [this, clip, frame] { return player.clip(clip).currentFrame() == frame; };
+    return [this, clip, frame] { return player.frame(clip) == frame; };
   }
   std::function<bool()> hears(SoundId sound) {
     return [this, sound] { return player.heard(sound); };
@@ -37,7 +37,6 @@ class MummyRoom : public testing::Test {
   std::function<bool()> quiet(SoundId sound) {
     return [this, sound] { return !player.isPlaying(sound); };
   }
-  const Clip* carried() const { return player.level<Room>().dragObject(); }
 
   Player player;
   RoomPlayer room{player, mummyWalkthrough()};
@@ -52,7 +51,7 @@ TEST(MummyRoomPlay, FifteenSuccessesWinTheGameWhoeverGetsTheFirstCookie) {
     std::vector<std::string_view> eaters;
     for (int cookie = 0; cookie < 5; ++cookie) {
       const std::string pictured(player.label("bubbleM.eater"));
-      EXPECT_EQ(player.clip("bubbleM.cookiesLeft").currentFrame(), cookie + 1);
+      EXPECT_EQ(player.frame("bubbleM.cookiesLeft"), cookie + 1);
       room.press("hitCookies");
       eaters.push_back(cookieEater(player));
       EXPECT_EQ(pictured, eaters.back());
@@ -78,18 +77,16 @@ TEST(MummyRoomPlay, AClumsyChildGetsThroughToo) {
   RoomPlayer room(player, mummyWalkthrough(), Manner::clumsy);
   room.playToLevelUp();
   EXPECT_EQ(room.score(), 1500);
-  EXPECT_EQ(player.clip("gameBar").currentFrame(), 100);
+  EXPECT_EQ(player.frame("gameBar"), 100);
   EXPECT_TRUE(player.isPlaying(MUSIC_INGAME8)) << "the dance tune comes back after a pause";
   EXPECT_FALSE(player.isPlaying(MUSIC_INGAME5));
 }
 
 TEST_F(MummyRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   room.playToLevelUp();
-  for (const SoundId once : {SOUND_HELLO, SOUND_HELLO1, SOUND_THANKS, SOUND_TENSED, SOUND_ENTER, SOUND_LIAMSCARED,
-                             SOUND_JAKESCARED, SOUND_PIMSYSCARE, SOUND_MUMMY1, SOUND_MUMMY, SOUND_DOORCLOSE1,
-                             SOUND_HALLOWEEN, SOUND_TITLE, SOUND_SPARKLE, SOUND_LEVELUP}) {
-    EXPECT_EQ(player.timesStarted(once), 1) << "sound " << int{once};
-  }
+  player.expectTimesStarted(1, {SOUND_HELLO, SOUND_HELLO1, SOUND_THANKS, SOUND_TENSED, SOUND_ENTER, SOUND_LIAMSCARED,
+                                SOUND_JAKESCARED, SOUND_PIMSYSCARE, SOUND_MUMMY1, SOUND_MUMMY, SOUND_DOORCLOSE1,
+                                SOUND_HALLOWEEN, SOUND_TITLE, SOUND_SPARKLE, SOUND_LEVELUP});
   EXPECT_EQ(player.timesStarted(SOUND_CAMERA), 5);
   EXPECT_EQ(player.timesStarted(SOUND_APPEARS), 2);
   EXPECT_EQ(player.timesStarted(SOUND_EAT), 2);
@@ -126,18 +123,18 @@ TEST_F(MummyRoom, ThePlateKeepsItsCountThroughTheTeachersMoods) {
   room.playUntil(M, "giveCookies");
   for (int frame = 2; frame <= 5; ++frame) {
     room.press("hitCookies");
-    EXPECT_EQ(player.clip("pop1").currentFrame(), frame);
+    EXPECT_EQ(player.frame("pop1"), frame);
     player.waitForLabel("mam3", "tense", 61);
-    EXPECT_EQ(player.clip("pop1").currentFrame(), frame);
+    EXPECT_EQ(player.frame("pop1"), frame);
 
     player.dropOn("mam3");
-    ASSERT_NE(carried(), nullptr) << "a child's cookie is not for her";
+    ASSERT_NE(room.carried(), nullptr) << "a child's cookie is not for her";
     room.dropOn(cookieEater(player));
     EXPECT_EQ(player.label("mam3"), "normal");
-    EXPECT_EQ(player.clip("pop1").currentFrame(), frame);
+    EXPECT_EQ(player.frame("pop1"), frame);
   }
   room.press("hitCookies");
-  EXPECT_EQ(player.clip("pop1").currentFrame(), 6);
+  EXPECT_EQ(player.frame("pop1"), 6);
   player.waitForLabel("mam3", "tense1", 61);
 }
 
@@ -151,7 +148,7 @@ TEST_F(MummyRoom, TheMusicPlayerWaitsForItsOrderAndThenRunsTheDance) {
   EXPECT_TRUE(player.isPlaying(MUSIC_INGAME8));
   EXPECT_FALSE(player.isPlaying(MUSIC_INGAME5));
   player.tap("camera");
-  EXPECT_EQ(carried(), nullptr);
+  EXPECT_EQ(room.carried(), nullptr);
   expectCues({
       {2, "the lights", onFrame("floor", 2)},
       {5, "they dance", shows("akito1", "danceAnim")},

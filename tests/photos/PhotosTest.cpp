@@ -41,9 +41,6 @@ TEST(PhotosRoomDraws, EveryOrderOfPlacesPropsAndTurnsScoresFortySuccesses) {
 
 class PhotosRoom : public testing::Test {
  protected:
-  int frameOf(std::string_view path) const { return player.clip(path).currentFrame(); }
-  bool isCarrying() const { return player.level<Room>().dragObject() != nullptr; }
-
   Player player;
   RoomPlayer room{player, photosWalkthrough()};
 };
@@ -52,14 +49,14 @@ TEST_F(PhotosRoom, AClumsyChildGetsThroughToo) {
   RoomPlayer clumsy(player, photosWalkthrough(), Manner::clumsy);
   clumsy.playToLevelUp();
   EXPECT_EQ(clumsy.score(), 4000);
-  EXPECT_EQ(frameOf("gameBar"), 100);
+  EXPECT_EQ(player.frame("gameBar"), 100);
 }
 
 TEST_F(PhotosRoom, LiamsStepOntoTheBoardSetsTheBar) {
   room.playUntil(L, "pickMe");
   room.playMove();
   player.tick(12);
-  EXPECT_EQ(frameOf("gameBar"), 7);
+  EXPECT_EQ(player.frame("gameBar"), 7);
 }
 
 TEST_F(PhotosRoom, AnUnhurriedChildTakesTheBarAsFarAsItsArtExpects) {
@@ -67,12 +64,12 @@ TEST_F(PhotosRoom, AnUnhurriedChildTakesTheBarAsFarAsItsArtExpects) {
     room.playMove();
     player.tick(12);
   }
-  EXPECT_EQ(frameOf("gameBar"), 48);
+  EXPECT_EQ(player.frame("gameBar"), 48);
 }
 
 TEST_F(PhotosRoom, TheCameraWaitsPatientlyAndTakesOnePhotoForEachOrder) {
   player.tap("camera");
-  EXPECT_EQ(frameOf("flashMc"), 1);
+  EXPECT_EQ(player.frame("flashMc"), 1);
 
   room.playUntil(P, "takePhoto");
   player.tick(130);
@@ -81,11 +78,11 @@ TEST_F(PhotosRoom, TheCameraWaitsPatientlyAndTakesOnePhotoForEachOrder) {
   player.tick(3);
   player.tap("camera");
   room.playUntil(P, "comeAhead");
-  EXPECT_EQ(frameOf("photoMc"), 3);
+  EXPECT_EQ(player.frame("photoMc"), 3);
   EXPECT_EQ(room.score(), 600);
 
   room.playUntil(P, "wannaGo");
-  EXPECT_EQ(frameOf("photoMc"), 5);
+  EXPECT_EQ(player.frame("photoMc"), 5);
   EXPECT_FALSE(player.shows("stand"));
   for (const std::string_view prop : {"prop1", "prop2", "prop3", "prop4"}) {
     EXPECT_TRUE(player.shows(prop) && !player.canPress(prop)) << prop;
@@ -97,7 +94,7 @@ TEST_F(PhotosRoom, TheGroupComesAheadToTheFixedSpot) {
   const Point faces = player.spot("hitBoard");
   player.tap(faces);
   player.tap(faces);
-  EXPECT_TRUE(isCarrying());
+  EXPECT_NE(room.carried(), nullptr);
   player.tap(Point{500.8, 284});
   EXPECT_EQ(player.label("pimsy3"), "normal");
 }
@@ -106,25 +103,25 @@ TEST_F(PhotosRoom, TheCollageGoesFromSheetToWall) {
   room.playUntil(P, "wantPhoto");
   player.tap("photoMc");
   room.dropWrongly();
-  EXPECT_EQ(frameOf("photoMc"), 6);
+  EXPECT_EQ(player.frame("photoMc"), 6);
   player.dropOn("pimsy4");
 
   // The sheet, taken early, is wanted by the time the bubble opens.
   player.tap("colag");
   room.playUntil(P, "takeColag");
-  EXPECT_EQ(frameOf("photoMc"), 5);
-  EXPECT_EQ(frameOf("hand1"), 15);
+  EXPECT_EQ(player.frame("photoMc"), 5);
+  EXPECT_EQ(player.frame("hand1"), 15);
   player.dropOn("hitColag");
   EXPECT_TRUE(player.shows("colag1"));
 
   room.playUntil(P, "stickPhotos");
-  EXPECT_EQ(frameOf("colag1"), 3);
+  EXPECT_EQ(player.frame("colag1"), 3);
   EXPECT_TRUE(player.shows("glue1"));
   player.tap("colag1");
-  EXPECT_FALSE(isCarrying());
+  EXPECT_EQ(room.carried(), nullptr);
 
   room.playUntil(J, "stickColag");
-  EXPECT_EQ(frameOf("colag1"), 4);
+  EXPECT_EQ(player.frame("colag1"), 4);
   EXPECT_FALSE(player.shows("photoMc") || player.shows("colag2"));
   room.playUntil(J, "takeMeFront");
   EXPECT_TRUE(player.shows("colag2"));
@@ -167,13 +164,13 @@ TEST_F(PhotosRoom, EachFriendMissesInAPlaceOfTheirOwnAndPimsysBowStays) {
   room.playMove();
   for (std::size_t turn = 0; turn < misses.size(); ++turn) {
     room.playMove();
-    EXPECT_EQ(frameOf("applyBow"), 1);
-    EXPECT_EQ(frameOf("band"), 1);
+    EXPECT_EQ(player.frame("applyBow"), 1);
+    EXPECT_EQ(player.frame("band"), 1);
     room.playMove();
     const Miss& miss = misses.at(room.served().back().front());
     player.waitForLabel(miss.pose, "lookSkel");
     player.tick(2);
-    EXPECT_EQ(frameOf("applyBow"), miss.bowFrame);
+    EXPECT_EQ(player.frame("applyBow"), miss.bowFrame);
     EXPECT_TRUE(player.isPlaying(miss.voice.tense));
     for (const auto& [slot, other] : misses) EXPECT_EQ(player.isPlaying(other.voice.laugh), &other != &miss) << slot;
     room.playMove();
@@ -181,16 +178,16 @@ TEST_F(PhotosRoom, EachFriendMissesInAPlaceOfTheirOwnAndPimsysBowStays) {
 
   room.playUntil(P, "dropCookies");
   player.tap("band");
-  EXPECT_FALSE(isCarrying());
-  EXPECT_EQ(frameOf("band"), 2);
-  EXPECT_EQ(frameOf("applyBow"), 2);
+  EXPECT_EQ(room.carried(), nullptr);
+  EXPECT_EQ(player.frame("band"), 2);
+  EXPECT_EQ(player.frame("applyBow"), 2);
 }
 
 TEST_F(PhotosRoom, ACookieForTheWrongChildGoesBackAndPimsyEatsLast) {
   room.playUntil(P, "giveCookies");
   player.carry("cookies", "pimsy4");
   player.tick(9);
-  EXPECT_EQ(frameOf("cookies"), 1);
+  EXPECT_EQ(player.frame("cookies"), 1);
   EXPECT_EQ(player.label("pimsy4"), "tense");
 
   room.playMove();
@@ -199,19 +196,20 @@ TEST_F(PhotosRoom, ACookieForTheWrongChildGoesBackAndPimsyEatsLast) {
 
   for (int cookie = 2; cookie <= 4; ++cookie) room.playMove();
   EXPECT_EQ(player.label("pimsy4"), "eatAnim");
-  EXPECT_EQ(frameOf("cookies"), 5);
+  EXPECT_EQ(player.frame("cookies"), 5);
   player.tap("pop1");
-  EXPECT_FALSE(isCarrying());
+  EXPECT_EQ(room.carried(), nullptr);
 }
 
 TEST_F(PhotosRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   room.playToLevelUp();
-  const std::map<SoundId, int> expected{
-      {SOUND_CAMERA, 2},  {SOUND_PIMSYOK, 1}, {SOUND_ALLWOW, 1}, {SOUND_GLUE, 2},    {SOUND_LIAMNICE, 1},
-      {SOUND_JASNICE, 1}, {SOUND_HURRAY, 1},  {SOUND_CLAP, 4},   {SOUND_EAT, 2},     {SOUND_LAUGH, 8},
-      {SOUND_JSLAUGH, 4}, {SOUND_LLAUGH, 3},  {SOUND_ALAUGH, 5}, {SOUND_LEVELUP, 1}, {SOUND_PIMSYTALK, 3},
-  };
-  for (const auto& [sound, times] : expected) EXPECT_EQ(player.timesStarted(sound), times) << "sound " << int{sound};
+  player.expectTimesStarted(1,
+                            {SOUND_PIMSYOK, SOUND_ALLWOW, SOUND_LIAMNICE, SOUND_JASNICE, SOUND_HURRAY, SOUND_LEVELUP});
+  player.expectTimesStarted(2, {SOUND_CAMERA, SOUND_GLUE, SOUND_EAT});
+  player.expectTimesStarted(3, {SOUND_LLAUGH, SOUND_PIMSYTALK});
+  player.expectTimesStarted(4, {SOUND_CLAP, SOUND_JSLAUGH});
+  player.expectTimesStarted(5, {SOUND_ALAUGH});
+  player.expectTimesStarted(8, {SOUND_LAUGH});
 }
 
 }  // namespace

@@ -8,10 +8,6 @@
 namespace duskmoor {
 namespace {
 
-int frameOf(const Player& player, std::string_view path) {
-  return player.clip(path).currentFrame();
-}
-
 TEST(PotionRoom, ScoresTwentyFourSuccessesWhateverIsDrawn) {
   std::set<std::string> firstIngredients;
   std::set<std::string> firstThrowers;
@@ -67,10 +63,10 @@ TEST(PotionRoom, TheScoreBarJumpsToTenAndThenByThrees) {
   EXPECT_EQ(player.clip("txtTime").text(), "02:00");
   for (int success = 0; success < 24; ++success) {
     room.playMove();
-    ASSERT_EQ(frameOf(player, "gameBar"), 10 + 3 * success);
+    ASSERT_EQ(player.frame("gameBar"), 10 + 3 * success);
   }
   player.waitForLabel("pimsy4", "endLaugh");
-  EXPECT_EQ(frameOf(player, "gameBar"), 100);
+  EXPECT_EQ(player.frame("gameBar"), 100);
 }
 
 TEST(PotionRoom, PimsyCriesForAsLongAsTheGhostHoldsHer) {
@@ -116,7 +112,7 @@ TEST(PotionRoom, WoodThatIsPickedUpTooEarlyWaitsOnThePointerForItsOrder) {
 
   player.tap("wood");
   room.playUntil(M, "wantWood");
-  EXPECT_EQ(frameOf(player, "hand1"), 3);
+  EXPECT_EQ(player.frame("hand1"), 3);
   player.dropOn("hitWood");
   room.playUntil(P, "pickUs");
   EXPECT_FALSE(player.shows("wood"));
@@ -135,10 +131,10 @@ TEST(PotionRoom, TheWitchFrownsAfterSeventyTicksButNeverOverTheBowls) {
   EXPECT_EQ(player.waitForLabel("witch1", "tense"), 70);
 
   room.playUntil(M, "givePotion");
-  const int bar = frameOf(player, "gameBar");
+  const int bar = player.frame("gameBar");
   player.tap("candy");
   room.dropWrongly();
-  EXPECT_EQ(frameOf(player, "gameBar"), bar);
+  EXPECT_EQ(player.frame("gameBar"), bar);
 }
 
 TEST(PotionRoom, EachJarLeavesTheShelfForItsOwnOrderAndComesBackEmpty) {
@@ -152,7 +148,7 @@ TEST(PotionRoom, EachJarLeavesTheShelfForItsOwnOrderAndComesBackEmpty) {
   Player player;
   RoomPlayer room(player, potionWalkthrough());
   room.playUntil(M, "wantColor");
-  EXPECT_EQ(frameOf(player, "water"), 2);
+  EXPECT_EQ(player.frame("water"), 2);
   EXPECT_FALSE(player.canPress("water"));
 
   std::vector<std::string> reactions;
@@ -185,17 +181,17 @@ TEST(PotionRoom, BowlsGoOnlyToTheChildWhoseTurnItIsAndEmptyTheTray) {
   player.carry("hitTray", "pimsy4");
   EXPECT_EQ(player.label("pimsy4"), "normal");
   EXPECT_TRUE(player.canPress("hitTray"));
-  const std::string guest = frameOf(player, "hand1") == 10 ? "liam" : "jas";
+  const std::string guest = player.frame("hand1") == 10 ? "liam" : "jas";
   EXPECT_EQ(player.label("bubbleM.hint.guest"), guest);
   player.dropOn(guest + "3");
   room.playMove();
   player.tap("hitTray");
-  EXPECT_EQ(frameOf(player, "witch1.innerMc.tray"), 4);
+  EXPECT_EQ(player.frame("witch1.innerMc.tray"), 4);
   player.dropOn("pimsy4");
-  EXPECT_EQ(frameOf(player, "bubbleM"), 1);
+  EXPECT_EQ(player.frame("bubbleM"), 1);
 
   player.tap("candy");
-  EXPECT_EQ(player.level<Room>().dragObject(), nullptr) << "nothing can be picked up any more";
+  EXPECT_EQ(room.carried(), nullptr) << "nothing can be picked up any more";
 }
 
 TEST(PotionRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
@@ -206,21 +202,15 @@ TEST(PotionRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   EXPECT_FALSE(player.isPlaying(SOUND_MIX));
   room.playToLevelUp();
 
-  const std::map<int, std::vector<SoundId>> byCount{
-      {1,
-       {SOUND_APPEARS,    SOUND_HELLO,      SOUND_HELLO1, SOUND_HELLO2,   SOUND_BAT,     SOUND_JSTENSED, SOUND_CRY,
-        SOUND_LIAMSCARED, SOUND_PIMSYSCARE, SOUND_WENTRY, SOUND_SWISHONE, SOUND_THANKS1, SOUND_THANKS2,  SOUND_FIRE,
-        SOUND_WAWESOME,   SOUND_JDROP,      SOUND_COLOR,  SOUND_MIX,      SOUND_SMELL,   SOUND_BOIL,     SOUND_SWISH2,
-        SOUND_JHURRAY,    SOUND_HURRAY,     SOUND_YUMMY,  SOUND_JASNO,    SOUND_JASNICE, SOUND_LIAMNICE}},
-      {2,
-       {SOUND_GENTRY, SOUND_GHOST1, SOUND_GSCREAM, SOUND_DOORCLOSE1, SOUND_THANKS, SOUND_LIAMOK, SOUND_JASOK,
-        SOUND_PIMSYTALK, SOUND_LTENSED}},
-      {3, {SOUND_DOOR2, SOUND_MAGIC, SOUND_PIMSYOK, SOUND_THROW}},
-      {4, {SOUND_POUR, SOUND_CLAP, SOUND_JSLAUGH, SOUND_WLAUGH, SOUND_SLURP}},
-  };
-  for (const auto& [count, sounds] : byCount) {
-    for (const SoundId sound : sounds) EXPECT_EQ(player.timesStarted(sound), count) << "sound " << int{sound};
-  }
+  player.expectTimesStarted(
+      1, {SOUND_APPEARS,    SOUND_HELLO,      SOUND_HELLO1, SOUND_HELLO2,   SOUND_BAT,     SOUND_JSTENSED, SOUND_CRY,
+          SOUND_LIAMSCARED, SOUND_PIMSYSCARE, SOUND_WENTRY, SOUND_SWISHONE, SOUND_THANKS1, SOUND_THANKS2,  SOUND_FIRE,
+          SOUND_WAWESOME,   SOUND_JDROP,      SOUND_COLOR,  SOUND_MIX,      SOUND_SMELL,   SOUND_BOIL,     SOUND_SWISH2,
+          SOUND_JHURRAY,    SOUND_HURRAY,     SOUND_YUMMY,  SOUND_JASNO,    SOUND_JASNICE, SOUND_LIAMNICE});
+  player.expectTimesStarted(2, {SOUND_GENTRY, SOUND_GHOST1, SOUND_GSCREAM, SOUND_DOORCLOSE1, SOUND_THANKS, SOUND_LIAMOK,
+                                SOUND_JASOK, SOUND_PIMSYTALK, SOUND_LTENSED});
+  player.expectTimesStarted(3, {SOUND_DOOR2, SOUND_MAGIC, SOUND_PIMSYOK, SOUND_THROW});
+  player.expectTimesStarted(4, {SOUND_POUR, SOUND_CLAP, SOUND_JSLAUGH, SOUND_WLAUGH, SOUND_SLURP});
   EXPECT_TRUE(player.heard(SOUND_AFRAID));
 }
 

@@ -11,10 +11,8 @@ namespace {
 
 class RoomMechanics : public testing::Test {
  protected:
-  int frameOf(std::string_view path) const { return player.clip(path).currentFrame(); }
-  int bar() const { return frameOf("gameBar"); }
+  int bar() const { return player.frame("gameBar"); }
   std::string clock() const { return player.clip("txtTime").text(); }
-  const Clip* carried() const { return player.level<Room>().dragObject(); }
 
   void waitForClock(std::string_view time) {
     player.waitUntil(
@@ -23,8 +21,8 @@ class RoomMechanics : public testing::Test {
 
   // The ticks until the clip shows another frame.
   int ticksToChange(std::string_view path) {
-    const int before = frameOf(path);
-    return player.waitUntil("a change", [&] { return frameOf(path) != before; });
+    const int before = player.frame(path);
+    return player.waitUntil("a change", [&] { return player.frame(path) != before; });
   }
 
   void dropScissorsWrongly() {
@@ -56,13 +54,13 @@ TEST_F(RoomMechanics, AnOrderCanBeServedOnlyOnceItsBubbleHasAppeared) {
   EXPECT_EQ(ticksToChange("bubbleP"), 9) << "asked for on the 5th tick, and shown on the 5th from then";
   EXPECT_EQ(player.label("bubbleP.hint"), "pickPimsy");
   player.tap("pimsy8");
-  EXPECT_EQ(carried(), nullptr);
+  EXPECT_EQ(room.carried(), nullptr);
 
   player.tick();
   player.tap("pimsy8");
-  EXPECT_EQ(carried(), &player.clip("Dpimsy"));
-  EXPECT_EQ(frameOf("bubbleP"), 1);
-  EXPECT_EQ(frameOf("hand1"), 15);
+  EXPECT_EQ(room.carried(), &player.clip("Dpimsy"));
+  EXPECT_EQ(player.frame("bubbleP"), 1);
+  EXPECT_EQ(player.frame("hand1"), 15);
 }
 
 TEST_F(RoomMechanics, AWaitingChildGrowsUnhappyEverySixtyTicksAndIsQuietOncePickedUp) {
@@ -85,10 +83,10 @@ TEST_F(RoomMechanics, AWaitingChildGrowsUnhappyEverySixtyTicksAndIsQuietOncePick
 
 TEST_F(RoomMechanics, AChildKeepsHoldOfHerLollyThroughHerMoodsAndAGrownUpOnlyFrowns) {
   room.playUntil(P, "eatLolly");
-  const int first = frameOf("pimsy2");
+  const int first = player.frame("pimsy2");
   for (const int ahead : {1, 2, 1, 2}) {
     ticksToChange("pimsy2");
-    EXPECT_EQ(frameOf("pimsy2"), first + ahead);
+    EXPECT_EQ(player.frame("pimsy2"), first + ahead);
     player.tick();
     EXPECT_EQ(player.isPlaying(SOUND_SOB), ahead == 2);
   }
@@ -145,9 +143,9 @@ TEST_F(RoomMechanics, APropFliesHomeWhilePressesAreIgnored) {
 
   player.tap(nowhere);
   player.tap("pimsy8");
-  EXPECT_EQ(carried(), &player.clip("Dobject"));
+  EXPECT_EQ(room.carried(), &player.clip("Dobject"));
   EXPECT_EQ(player.waitUntil("the scissors", [&] { return player.shows("scissor"); }), 8);
-  EXPECT_EQ(carried(), nullptr);
+  EXPECT_EQ(room.carried(), nullptr);
   EXPECT_TRUE(player.shows("bigHand"));
   EXPECT_FALSE(player.shows("Dobject"));
 }
@@ -181,7 +179,7 @@ TEST_F(RoomMechanics, AnItemWithNoHomeStaysOnThePointerAtNoCost) {
   const int before = bar();
   player.tap("hitLolly");
   room.dropWrongly();
-  EXPECT_NE(carried(), nullptr);
+  EXPECT_NE(room.carried(), nullptr);
   EXPECT_EQ(bar(), before);
   EXPECT_FALSE(player.heard(SOUND_DROP));
   player.dropOn("liam2");
@@ -225,13 +223,13 @@ TEST_F(RoomMechanics, APauseSendsAPropHomeButLeavesAChildOnThePointer) {
     player.tick(10);
   }
   EXPECT_TRUE(player.shows("scissor"));
-  EXPECT_EQ(carried(), &player.clip("Dpimsy"));
+  EXPECT_EQ(room.carried(), &player.clip("Dpimsy"));
 }
 
 TEST_F(RoomMechanics, TheLevelUpPanelLeadsOnOnlyOnceItRestsAndCannotBePausedOver) {
   room.playUntil(P, "showTatto");
   room.playMove();
-  player.waitUntil("the panel", [&] { return frameOf("levelUp") == 4; });
+  player.waitUntil("the panel", [&] { return player.frame("levelUp") == 4; });
   player.tap(player.clip("btnNext").bounds()->centre());
   player.tap(player.clip("btnPause").bounds()->centre());
   EXPECT_FALSE(player.state().Paused);
@@ -265,7 +263,7 @@ TEST_P(RoomFinish, TheSecondsLeftGiveTheBonusAndTheStars) {
   EXPECT_EQ(player.state().scoreArr[7], (ScoreRecord{2800, bonus, 2800 + bonus}));
   EXPECT_EQ(player.clip("levelScore").text(), "2800");
   EXPECT_EQ(player.clip("happyScore").text(), std::to_string(bonus));
-  EXPECT_EQ(frameOf("mySmiley"), star);
+  EXPECT_EQ(player.frame("mySmiley"), star);
   EXPECT_EQ(player.state().starCount, star);
 }
 

@@ -1,6 +1,7 @@
 // The ways in which a room may differ from the tattoo room, tried out on its scenery.
 #include <gtest/gtest.h>
 
+#include "levels/rooms/Cast.h"
 #include "levels/rooms/Room.h"
 #include "support/Player.h"
 
@@ -28,8 +29,6 @@ class RoomValuesTest : public testing::Test {
     return player.level<BareRoom>();
   }
 
-  int frameOf(std::string_view path) const { return player.clip(path).currentFrame(); }
-
   int score() {
     player.tick();
     return std::stoi(player.clip("scoreText").text());
@@ -43,8 +42,7 @@ class RoomValuesTest : public testing::Test {
   RoomValues values{
       .symbol = "Step7_Duskmoor",
       .levelTime = 100,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}}},
+      .cast = {cast::pimsy, cast::liam},
       .props = {{"scissor"}},
   };
   Player player{{.levels = [this](int, Duskmoor& document) { return std::make_shared<BareRoom>(document, values); }}};
@@ -56,10 +54,10 @@ TEST_F(RoomValuesTest, AStandGoesOnAFrameForEachThingTakenUntilItIsEmpty) {
   room.give({.asker = P, .order = "wantBag", .pick = "bag"}, {});
 
   player.tap("bag");
-  EXPECT_EQ(frameOf("bag"), 2);
+  EXPECT_EQ(player.frame("bag"), 2);
   EXPECT_TRUE(player.shows("bag"));
   dropWrongly();
-  EXPECT_EQ(frameOf("bag"), 1);
+  EXPECT_EQ(player.frame("bag"), 1);
 
   room.orderByHand(P, "wantBag");
   player.carry("bag", "pimsy8");
@@ -74,14 +72,14 @@ TEST_F(RoomValuesTest, TheHintHandShowsWhereAWantedPropGoesForAsLongAsItIsCarrie
   room.order(P, "wantScissor");
 
   player.tap("scissor");
-  EXPECT_EQ(frameOf("hand1"), 1);
+  EXPECT_EQ(player.frame("hand1"), 1);
   player.waitForLabel("bubbleP", "canAct");
-  EXPECT_EQ(frameOf("hand1"), 5);
+  EXPECT_EQ(player.frame("hand1"), 5);
   dropWrongly();
-  EXPECT_EQ(frameOf("hand1"), 1);
+  EXPECT_EQ(player.frame("hand1"), 1);
   EXPECT_FALSE(player.canPress("hitJake"));
   player.tap("scissor");
-  EXPECT_EQ(frameOf("hand1"), 5);
+  EXPECT_EQ(player.frame("hand1"), 5);
 }
 
 TEST_F(RoomValuesTest, APropLeavesAnothersHintHandAlone) {
@@ -92,7 +90,7 @@ TEST_F(RoomValuesTest, APropLeavesAnothersHintHandAlone) {
   room.orderByHand(L, "wantBook");
   player.tap("scissor");
   dropWrongly();
-  EXPECT_EQ(frameOf("hand1"), 17);
+  EXPECT_EQ(player.frame("hand1"), 17);
 }
 
 TEST_F(RoomValuesTest, TwoWhoWantOnePropAreHeardInTheCastsOrderAndEitherMayHaveIt) {
@@ -146,7 +144,7 @@ TEST_F(RoomValuesTest, AKeptOrderIsServedAgainAndAJumpingBarDoesNotFill) {
   player.tap("hitJake");
   player.tick(30);
   EXPECT_EQ(score(), 200);
-  EXPECT_EQ(frameOf("gameBar"), 7);
+  EXPECT_EQ(player.frame("gameBar"), 7);
 }
 
 TEST_F(RoomValuesTest, AMirrorImageTakesTheSameMoodSteps) {
@@ -157,6 +155,21 @@ TEST_F(RoomValuesTest, AMirrorImageTakesTheSameMoodSteps) {
   EXPECT_EQ(player.label("pimsy1"), "tense");
 }
 
+TEST_F(RoomValuesTest, ANameThatTheArtLacksIsRefusedBeforeAnyoneWishesForIt) {
+  BareRoom& room = open();
+  for (const Wish& misspelt : {
+           Wish{.pick = "hitBok"},
+           Wish{.pick = "hitBook", .dropOn = "hitJak"},
+           Wish{.pick = "hitBook", .shows = "fr_bok"},
+           Wish{.pick = "hitBook", .point = 99},
+           Wish{.pick = "hitBook", .hand = "nowhere"},
+       }) {
+    EXPECT_THROW(room.fetch(misspelt, {}), std::logic_error);
+  }
+  values.props = {{"spider"}};
+  EXPECT_THROW(BareRoom(player.document(), values), std::logic_error) << "there is no picture of it being carried";
+}
+
 TEST_F(RoomValuesTest, ThePauseButtonMayNeedEmptyHands) {
   open();
   player.tap("scissor");
@@ -165,7 +178,7 @@ TEST_F(RoomValuesTest, ThePauseButtonMayNeedEmptyHands) {
   player.tick(8);
   player.tap("btnPause");
   EXPECT_TRUE(player.state().Paused);
-  EXPECT_EQ(frameOf("btnPause"), 2);
+  EXPECT_EQ(player.frame("btnPause"), 2);
 }
 
 TEST_F(RoomValuesTest, TheLastRoomWinsTheGame) {

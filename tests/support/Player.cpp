@@ -1,5 +1,7 @@
 #include "support/Player.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -161,6 +163,10 @@ void Player::forgetSounds() {
 
 int Player::timesStarted(SoundId id) {
   return static_cast<int>(std::ranges::count(started(), soundTable.at(id).librarySound));
+}
+
+void Player::expectTimesStarted(int times, std::initializer_list<SoundId> ids) {
+  for (const SoundId id : ids) EXPECT_EQ(timesStarted(id), times) << soundTable.at(id).librarySound;
 }
 
 bool Player::isPlaying(SoundId id) {

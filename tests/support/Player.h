@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,7 @@ class Player {
   Clip& clip(std::string_view path) const;
   Clip* find(std::string_view path) const { return game_.find(path); }
   std::string label(std::string_view path) const { return std::string(clip(path).currentLabel()); }
+  int frame(std::string_view path) const { return clip(path).currentFrame(); }
   // Whether it is there, visible with all its parents, and has something to show (a hit area counts).
   bool shows(std::string_view path) const;
   bool canPress(std::string_view path) const;
@@ -72,6 +74,7 @@ class Player {
   const std::vector<std::string>& started();
   void forgetSounds();
   int timesStarted(SoundId id);
+  void expectTimesStarted(int times, std::initializer_list<SoundId> ids);
   bool heard(SoundId id) { return timesStarted(id) > 0; }
   // Their gains, by library sound.
   std::map<std::string, double> playing() { return game_.audio().playing(); }

@@ -79,7 +79,7 @@ void RoomPlayer::tidyUp() {
   constexpr int points = columns * ((480 - belowButtons) / step + 1);
   if (player_.state().Paused) player_.back();
   // Tries the whole floor, until it finds where the thing belongs.
-  for (int point = 0; point < points && room().dragObject() != nullptr; ++point) {
+  for (int point = 0; point < points && carried() != nullptr; ++point) {
     const int row = point / columns;
     player_.tap(Point{step * (point % columns + 0.5), belowButtons + 1.0 * step * row});
     if (point % columns < 2) tick(5);
@@ -128,7 +128,7 @@ void RoomPlayer::make(const Move& move) {
     if (!move.dropOn.empty()) dropOn(move.dropOn);
   }
   tick();
-  if (!isServed() || (!move.dropOn.empty() && room().dragObject() != nullptr)) {
+  if (!isServed() || (!move.dropOn.empty() && carried() != nullptr)) {
     player_.fail(nameOf(move) + " was not served, or left something on the pointer");
   }
   served_.push_back(nameOf(move));
@@ -148,12 +148,12 @@ void RoomPlayer::press(std::string_view path) {
 }
 
 void RoomPlayer::dropOn(std::string_view path) {
-  const Clip* carried = room().dragObject();
-  if (carried == nullptr) player_.fail("nothing was picked up to drop on " + std::string(path));
-  const bool isProp = carried->name() == "Dobject";
+  const Clip* held = carried();
+  if (held == nullptr) player_.fail("nothing was picked up to drop on " + std::string(path));
+  const bool isProp = held->name() == "Dobject";
   if (manner_ == Manner::clumsy && !isProp) {
     dropWrongly(path);
-    EXPECT_EQ(room().dragObject(), carried) << "whoever is carried stays on the pointer";
+    EXPECT_EQ(carried(), held) << "whoever is carried stays on the pointer";
   }
   player_.hover(Point{400, 130});
   tick(2);
@@ -176,14 +176,14 @@ void RoomPlayer::rub(std::string_view path, const std::function<bool()>& enough)
 void RoomPlayer::fumble(const Move& move) {
   tick(walkthrough_.dawdle);
   // Twice, to take the asker through every mood.
-  for (int drops = 0; drops < 2 && room().dragObject() == nullptr; ++drops) {
+  for (int drops = 0; drops < 2 && carried() == nullptr; ++drops) {
     const auto& decoys = walkthrough_.decoys;
     const auto decoy = std::ranges::find_if(decoys, [&](std::string_view prop) { return player_.canPress(prop); });
     if (decoy == decoys.end()) return;
     player_.tap(*decoy);
-    if (room().dragObject() == nullptr) return;
+    if (carried() == nullptr) return;
     dropWrongly(move.dropOn);
-    EXPECT_EQ(room().dragObject(), nullptr) << *decoy << " flies home";
+    EXPECT_EQ(carried(), nullptr) << *decoy << " flies home";
   }
 }
 

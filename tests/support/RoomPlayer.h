@@ -67,6 +67,8 @@ class RoomPlayer {
   // Such as "L wantLolly", in the order played.
   const std::vector<std::string>& served() const { return served_; }
   int score() const;
+  // The carry clip on the pointer or flying home, or null.
+  const Clip* carried() const { return room().dragObject(); }
 
   // For a move's own `play`.
   Player& player() const { return player_; }

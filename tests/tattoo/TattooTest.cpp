@@ -27,7 +27,7 @@ TEST(TattooRoom, AClumsyChildGetsThroughToo) {
   RoomPlayer room(player, tattooWalkthrough(), Manner::clumsy);
   room.playToLevelUp();
   EXPECT_EQ(room.score(), 2800);
-  EXPECT_EQ(player.clip("gameBar").currentFrame(), 100);
+  EXPECT_EQ(player.frame("gameBar"), 100);
 }
 
 TEST(TattooRoom, EachZoomShowsItsOwnTattooAndHoldsPicksOff) {
@@ -43,12 +43,12 @@ TEST(TattooRoom, EachZoomShowsItsOwnTattooAndHoldsPicksOff) {
     room.playUntil(zoom.asker, zoom.order);
     const Point scissors = player.spot("scissor");
     room.playMove();
-    player.waitUntil("the zoom", [&] { return player.clip("popUp").currentFrame() == 2; });
-    EXPECT_EQ(player.clip("popUp.mc.mc1").currentFrame(), zoom.tattoo);
+    player.waitUntil("the zoom", [&] { return player.frame("popUp") == 2; });
+    EXPECT_EQ(player.frame("popUp.mc.mc1"), zoom.tattoo);
 
     player.tap(scissors);
-    EXPECT_EQ(player.level<Room>().dragObject(), nullptr);
-    const int shown = player.waitUntil("the zoom to close", [&] { return player.clip("popUp").currentFrame() == 1; });
+    EXPECT_EQ(room.carried(), nullptr);
+    const int shown = player.waitUntil("the zoom to close", [&] { return player.frame("popUp") == 1; });
     EXPECT_EQ(shown, 29) << "25 ticks, of which one has passed, and 5 to zoom out";
   }
 }
@@ -77,26 +77,24 @@ TEST(TattooRoom, TheGhostVoiceGoesOnThroughPimsysThoughtWhichSheDoesNotTireOf) {
   player.waitForLabel("bubbleP", "canAct");
   EXPECT_EQ(player.label("bubbleP.hint"), "fr_think1");
   EXPECT_TRUE(player.isPlaying(SOUND_GHOST));
-  const int bar = player.clip("gameBar").currentFrame();
+  const int bar = player.frame("gameBar");
   player.tap("scissor");
   room.dropWrongly();
-  EXPECT_EQ(player.clip("gameBar").currentFrame(), bar);
+  EXPECT_EQ(player.frame("gameBar"), bar);
 
   player.waitForLabel("pimsy2", "lookBag");
   EXPECT_FALSE(player.isPlaying(SOUND_GHOST));
-  EXPECT_EQ(player.clip("voiceMc").currentFrame(), 1);
+  EXPECT_EQ(player.frame("voiceMc"), 1);
 }
 
 TEST(TattooRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   Player player;
   RoomPlayer(player, tattooWalkthrough()).playToLevelUp();
-  for (const SoundId once :
-       {SOUND_NO1,        SOUND_YES,        SOUND_YUMMY,       SOUND_THANKS1, SOUND_THANKS2,       SOUND_PWELCOME,
-        SOUND_LIAMSCARED, SOUND_JAKESCARED, SOUND_SPIDER,      SOUND_UHI,     SOUND_HELLO,         SOUND_HELLO1,
-        SOUND_HELLO2,     SOUND_UNO,        SOUND_PIMSYOK,     SOUND_LIAMOK,  SOUND_SCISSOR,       SOUND_PWOWSAY,
-        SOUND_LIAMNICE,   SOUND_CHUTKI,     SOUND_JAKEAMAZING, SOUND_THANKS,  SOUND_JAKEBEAUTIFUL, SOUND_LEVELUP}) {
-    EXPECT_EQ(player.timesStarted(once), 1) << "sound " << int{once};
-  }
+  player.expectTimesStarted(
+      1, {SOUND_NO1,        SOUND_YES,        SOUND_YUMMY,       SOUND_THANKS1, SOUND_THANKS2,       SOUND_PWELCOME,
+          SOUND_LIAMSCARED, SOUND_JAKESCARED, SOUND_SPIDER,      SOUND_UHI,     SOUND_HELLO,         SOUND_HELLO1,
+          SOUND_HELLO2,     SOUND_UNO,        SOUND_PIMSYOK,     SOUND_LIAMOK,  SOUND_SCISSOR,       SOUND_PWOWSAY,
+          SOUND_LIAMNICE,   SOUND_CHUTKI,     SOUND_JAKEAMAZING, SOUND_THANKS,  SOUND_JAKEBEAUTIFUL, SOUND_LEVELUP});
   EXPECT_EQ(player.timesStarted(SOUND_LOLLY), 4);
   EXPECT_EQ(player.timesStarted(SOUND_GHOST), 2);
   EXPECT_EQ(player.timesStarted(SOUND_JLAUGH), 4);

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "levels/rooms/SharedEffects.h"
+
 namespace duskmoor {
 namespace {
 
@@ -10,28 +12,6 @@ constexpr int bubbleDelay = 5;
 constexpr int laughTicks = 20;
 constexpr int successPoints = 100;
 constexpr int levelUpReadyFrame = 5;
-
-EffectTable withSharedEffects(EffectTable table) {
-  table.insert({
-      {"watch", SOUND_WATCH},
-      {"tense", SOUND_TENSED},
-      {"sob", SOUND_SOB},
-      {"stopSob", StopSound{SOUND_SOB}},
-      {"cry", SOUND_CRY},
-      {"stopCry", StopSound{SOUND_CRY}},
-      {"laugh", SOUND_LAUGH},
-      {"stopLaugh", StopSound{SOUND_LAUGH}},
-      {"click", SOUND_CLICK},
-      {"drop", SOUND_DROP},
-      {"clap", SOUND_CLAP},
-      {"watchL", SOUND_LWATCH},
-      {"tenseL", SOUND_LTENSED},
-      {"sobL", SOUND_LSOB},
-      {"laughL", SOUND_LLAUGH},
-      {"stopLaughL", StopSound{SOUND_LLAUGH}},
-  });
-  return table;
-}
 
 void switchOffHitAreas(const Clip& parent) {
   for (const auto& clip : parent.children()) {
@@ -55,7 +35,7 @@ Room::Room(Duskmoor& document, RoomValues values)
       scoreText_(child("scoreText")),
       levelUp_(child("levelUp")) {
   for (const Character& character : values_.cast) addSlot(character);
-  for (const Prop& prop : values_.props) child(prop.name).setPresses(Presses::whole);
+  for (const Prop& prop : values_.props) addProp(prop);
   switchOffHitAreas(*this);
   Hands::park(child("Dobject"));
 }

@@ -76,6 +76,7 @@ class Room : public Step_Duskmoor {
   Hands& hands() { return hands_; }
 
   // Wishes. Serving one closes its order, calms the asker, hides the hint hand and scores; then the story goes on.
+  // One that names a clip or a frame which the room lacks throws std::logic_error as soon as it is made.
 
   // Press `pick`.
   void tap(Wish wish, Beat then);
@@ -98,12 +99,16 @@ class Room : public Step_Duskmoor {
   Beat playsFor(SlotId who, std::string_view talk, std::string_view key);
   Beat stops(SoundId sound);
   Beat poses(std::string_view clip, Frame frame);
+  Beat poses(Names clips, Frame frame);
+  Beat shows(Names clips);
+  Beat hides(Names clips);
   Beat endsTalk(SlotId who);
 
   // The scene
 
   void pose(std::string_view clip, Frame frame) { child(clip).gotoAndStop(frame); }
   void pose(Names clips, Frame frame);
+  void pose(SlotId who, Frame frame) { slot(who).pose->gotoAndStop(frame); }
   // Makes a pose the character's current one.
   void enter(SlotId who, std::string_view clip, Frame frame = "normal");
   // Poses that show nothing and take no presses.
@@ -162,6 +167,7 @@ class Room : public Step_Duskmoor {
   void showLevelUp();
   void gameOver(int n);
 
+  void addProp(const Prop& prop);
   void addRow(Gesture gesture, Wish wish, Beat then);
   bool isOpen(const Row& row) const;
   const Row* findOpenRow(Gesture gesture, const Clip& picked) const;
@@ -170,6 +176,7 @@ class Room : public Step_Duskmoor {
   void guide(const Row& row);
   void withdrawHint(const Row& row);
   void serve(const Row& row);
+  void switchOffPick(const Row& row);
   void switchOff(std::string_view clip);
 
   bool takesDrop(const Row& row, Point position) const;

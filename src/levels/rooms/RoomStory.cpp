@@ -23,6 +23,24 @@ Beat Room::poses(std::string_view clip, Frame frame) {
   return [this, clip, frame] { pose(clip, frame); };
 }
 
+Beat Room::poses(Names clips, Frame frame) {
+  return [this, clips = std::vector(clips), frame] {
+    for (const std::string_view clip : clips) pose(clip, frame);
+  };
+}
+
+Beat Room::shows(Names clips) {
+  return [this, clips = std::vector(clips)] {
+    for (const std::string_view clip : clips) show({clip});
+  };
+}
+
+Beat Room::hides(Names clips) {
+  return [this, clips = std::vector(clips)] {
+    for (const std::string_view clip : clips) hide({clip});
+  };
+}
+
 Beat Room::endsTalk(SlotId who) {
   return [this, who] { speech(who).talkDone(*this); };
 }

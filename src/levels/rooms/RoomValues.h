@@ -19,6 +19,12 @@ struct Character {
   std::string_view speechBox;  // in the talking pose, or else in the room
   std::string_view lines;      // in the speech box
   Temper temper;
+
+  constexpr Character alsoTenseOn(std::string_view label) const {
+    Character changed = *this;
+    changed.temper.alsoTense = label;
+    return changed;
+  }
 };
 
 // A thing that can be picked up whenever it shows, and flies home when nobody wants it.
@@ -40,7 +46,7 @@ struct RoomValues {
   int levelTime = 0;            // seconds
   std::vector<Character> cast;  // in the order in which they are heard
   std::vector<Prop> props;
-  EffectTable effects;  // beside those that every room has
+  EffectTable effects;  // beside those of SharedEffects.cpp
 
   int fillWindow = 0;  // ticks for which a success fills the score bar
   int barJump = 0;     // frames by which a success moves it at once

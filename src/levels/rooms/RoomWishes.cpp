@@ -9,6 +9,15 @@ namespace {
 
 constexpr double flyBackSeconds = 0.4;
 
+std::string carryLabel(std::string_view prop) {
+  return "fr_" + std::string(prop);
+}
+
+// What lies inside a clip depends on its state, so only the head of a path is sure to be there.
+void requireClip(const Clip& room, std::string_view path) {
+  if (!path.empty()) room.child(path.substr(0, path.find('.')));
+}
+
 }  // namespace
 
 void Room::tap(Wish wish, Beat then) {
@@ -27,6 +36,7 @@ void Room::give(Wish wish, Beat then) {
 }
 
 void Room::fetch(Wish wish, Beat then) {
+  wish.carryClip = "Dobject";
   addRow(Gesture::fetch, std::move(wish), std::move(then));
 }
 
@@ -34,7 +44,19 @@ void Room::rub(Wish wish, Beat then) {
   addRow(Gesture::rub, std::move(wish), std::move(then));
 }
 
+void Room::addProp(const Prop& prop) {
+  Clip& home = child(prop.name);
+  home.setPresses(Presses::whole);
+  if (prop.emptyFrame) home.requireFrame(*prop.emptyFrame);
+  child("Dobject").requireFrame(carryLabel(prop.name));
+}
+
 void Room::addRow(Gesture gesture, Wish wish, Beat then) {
+  requireClip(*this, wish.pick);
+  requireClip(*this, wish.dropOn);
+  if (wish.shows) child(wish.carryClip).requireFrame(*wish.shows);
+  if (wish.point) child("hand1").requireFrame(*wish.point);
+  if (wish.hand) child("hand1").requireFrame(*wish.hand);
   rows_.push_back({gesture, std::move(wish), std::move(then)});
 }
 
@@ -77,7 +99,7 @@ void Room::offer(const Row& row) {
 
 // Shows where to put it down.
 void Room::guide(const Row& row) {
-  switchOff(row.wish.pick);
+  switchOffPick(row);
   // The area takes the press, so that the drop does not also pick up what lies beneath it.
   if (row.wish.dropOn.starts_with("hit")) child(row.wish.dropOn).setPresses(Presses::whole);
   withdrawHint(row);
@@ -93,12 +115,16 @@ void Room::withdrawHint(const Row& row) {
   }
 }
 
+void Room::switchOffPick(const Row& row) {
+  if (!row.wish.pickStaysOn) switchOff(row.wish.pick);
+}
+
 void Room::switchOff(std::string_view clip) {
   if (clip.starts_with("hit")) child(clip).setPresses(Presses::none);
 }
 
 void Room::serve(const Row& row) {
-  switchOff(row.wish.pick);
+  switchOffPick(row);
   switchOff(row.wish.dropOn);
   hands_.stopPointing();
   if (row.wish.keepsOrder) {
@@ -133,7 +159,7 @@ void Room::startCarry(const Row& row) {
       left->setPresses(Presses::none);
     }
   }
-  Clip& carryClip = child(row.gesture == Gesture::carry ? row.wish.carryClip : "Dobject");
+  Clip& carryClip = child(row.wish.carryClip);
   if (row.wish.shows) carryClip.gotoAndStop(*row.wish.shows);
   hands_.pickUp(carryClip);
   heldFor_ = &row;
@@ -153,7 +179,7 @@ bool Room::attachDragObject(Clip& pressed) {
   } else {
     pressed.setVisible(false);
   }
-  hold("fr_" + pressed.name());
+  hold(carryLabel(prop->name));
   playEffects("click");
   if (wanted != nullptr) {
     guide(*wanted);

@@ -29,8 +29,9 @@ struct Wish {
   Beat onPick;
   std::function<bool()> when;  // tells apart the wishes of one order
 
-  bool patient = false;     // the asker's mood clock stays off
-  bool keepsOrder = false;  // the order stays open, to be served again
+  bool patient = false;      // the asker's mood clock stays off
+  bool keepsOrder = false;   // the order stays open, to be served again
+  bool pickStaysOn = false;  // a hit area that things are handed out from takes presses from then on
   bool scores = true;
   std::optional<int> barFrame;  // the score bar goes straight there
 };

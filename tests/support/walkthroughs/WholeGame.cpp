@@ -17,6 +17,11 @@ Walkthrough walkthroughOf(int level) {
   return rooms.at(level - firstRoom)();
 }
 
+std::string levelName(const testing::TestParamInfo<int>& level) {
+  constexpr std::array names{"Tattoo", "Balloons", "Costumes", "Potion", "Mummy", "Photos", "Hallway"};
+  return names.at(level.param - firstRoom);
+}
+
 void pressStart(Player& player) {
   player.waitUntil("the start button to take a click", [&] {
     if (player.canPress("start2")) player.tap("start2");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include "support/RoomPlayer.h"
@@ -8,6 +11,8 @@
 namespace duskmoor {
 
 Walkthrough walkthroughOf(int level);
+// For tests that run once for each level.
+std::string levelName(const testing::TestParamInfo<int>& level);
 
 // From the launcher's first frame to the welcome screen, by its start button.
 void pressStart(Player& player);

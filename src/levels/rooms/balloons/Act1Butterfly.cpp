@@ -27,7 +27,7 @@ void Step8_Duskmoor::butterflyWishes() {
 }
 
 void Step8_Duskmoor::lookAround() {
-  after(20, [this] { pose({"liam1", "pimsy1", "jake1"}, "lookAnimal"); });
+  after(20, poses({"liam1", "pimsy1", "jake1"}, "lookAnimal"));
   after(55, poses("man", "lookKidAnim"));
   after(80, [this] {
     pose({"liam1", "pimsy1", "jake1"}, "normal");

@@ -12,10 +12,7 @@ void Step8_Duskmoor::hangingWishes() {
          .dropOn = "hitBaloon1",
          .point = 8,
          .hand = 9,
-         .onPick =
-             [this] {
-               hide({"baloon1", "baloon2", "baloon3"});
-             }},
+         .onPick = hides({"baloon1", "baloon2", "baloon3"})},
         &Self::balloonsHung);
   give({.asker = P, .order = "wantHat", .pick = "band1", .dropOn = "pimsy3.hit"}, &Self::hatGiven);
   tap({.asker = M, .order = "closeTable", .pick = "hitTableNew", .point = 12}, &Self::tableClosed);

@@ -29,7 +29,7 @@ void Step8_Duskmoor::jakesPrizeWishes() {
          .order = "wantCandy",
          .pick = "hitGift",
          .shows = "fr_candy",
-         .onPick = [this] { hide({"board.board1.candy"}); }},
+         .onPick = hides({"board.board1.candy"})},
         [this] {
           pose("jake5", "ExpNormalCandy");
           order(J, "pickMe1");
@@ -43,7 +43,7 @@ void Step8_Duskmoor::stickWish(SlotId who, Beat then) {
          .order = "wantStick",
          .pick = "hitStick",
          .shows = "fr_stick",
-         .onPick = [this] { hide({"board.board1.stick"}); }},
+         .onPick = hides({"board.board1.stick"})},
         std::move(then));
 }
 

@@ -7,11 +7,7 @@ void Step8_Duskmoor::liamsPrizeWishes() {
   carry({.asker = L, .order = "pickMe", .pick = "liam4", .dropOn = "hitBoard", .hand = 15}, &Self::liamAtBoard);
   stickWish(L, poses("liam5", "chooseAnim"));
   tap({.asker = L, .order = "popBaloon", .pick = "liam5", .point = 17}, poses("liam5", "popAnim"));
-  fetch({.asker = L,
-         .order = "wantCar",
-         .pick = "hitGift",
-         .shows = "fr_car",
-         .onPick = [this] { hide({"board.board1.car"}); }},
+  fetch({.asker = L, .order = "wantCar", .pick = "hitGift", .shows = "fr_car", .onPick = hides({"board.board1.car"})},
         [this] {
           pose("liam5", "ExpNormalCar");
           order(L, "pickMe1");

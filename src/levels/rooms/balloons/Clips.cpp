@@ -85,10 +85,7 @@ void Step8_Duskmoor::scriptMan() {
   on("man2", "chitAnim").at(4, poses("board.board1.chit", 2)).once(43, &Self::makePimsyHappy);
   on("man2", "talkAnim4").at(28, [this] { child("popUp.mc").play(); }).once(35, &Self::pimsyHurray);
   on("man2", "photoAnim")
-      .at(3,
-          [this] {
-            pose({"pimsy4", "liam4", "jake4"}, "photoAnim");
-          })
+      .at(3, poses({"pimsy4", "liam4", "jake4"}, "photoAnim"))
       .at(8, plays("camera"))
       .once(17, &Self::photoTaken);
 }
@@ -103,7 +100,7 @@ void Step8_Duskmoor::scriptProps() {
 }
 
 void Step8_Duskmoor::scriptPrize(std::string_view burst, std::string_view balloon, std::string_view prize) {
-  on(burst).holdAt(1).at(2, poses(balloon, 2)).once(10, [this, prize] { show({prize}); });
+  on(burst).holdAt(1).at(2, poses(balloon, 2)).once(10, shows({prize}));
 }
 
 Beat Step8_Duskmoor::pops(std::string_view burst) {

@@ -1,29 +1,21 @@
 #include "levels/rooms/balloons/Step8_Duskmoor.h"
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 namespace {
 
 EffectTable effects() {
   return {
-      {"appear", SOUND_APPEARS},
       {"blast", SOUND_BLAST},
       {"blow", SOUND_BLOW},
-      {"camera", SOUND_CAMERA},
       {"cheer", SOUND_CHEER},
-      {"doorClose", SOUND_DOORCLOSE1},
       {"gift", SOUND_SURPRISE},
       {"pop", SOUND_POP},
       {"swish", SOUND_SWISH1},
-      // Pimsy
-      {"happy", SOUND_PMIRRORLAUGH},
-      {"hurray", SOUND_HURRAY},
-      {"ok", SOUND_PIMSYOK},
-      {"talk", SOUND_PIMSYTALK},
-      {"wow", SOUND_PWOWSAY},
       // The boys
       {"hurrayJ", SOUND_JAKEHURRAY},
       {"laughJ", SOUND_JLAUGH},
-      {"liamOk", SOUND_LIAMOK},
       // The balloon man
       {"congo", SOUND_CONGRATES},
       {"lucky", SOUND_LUCKYCHILD},
@@ -45,10 +37,7 @@ RoomValues values() {
   return {
       .symbol = "Step8_Duskmoor",
       .levelTime = 420,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {J, "Djake", "jakeBox", "jBox", {.voice = jakeVoice}},
-               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}},
-               {M, "Dman", "manBox", "mBox", {}}},
+      .cast = {cast::pimsy, cast::jake, cast::liam, {M, "Dman", "manBox", "mBox"}},
       .props = props(),
       .effects = effects(),
       .fillWindow = 20,

@@ -29,7 +29,7 @@ void Step9_Duskmoor::makeUpWishes() {
          .shows = "scisorsMcLbl",
          .dropOn = "hitPimsy3",
          .point = "ScissorLbl",
-         .onPick = [this] { hide({"scisorsMc"}); }},
+         .onPick = hides({"scisorsMc"})},
         &Self::cutLashes);
   fetch({.asker = P,
          .order = "wantEyeLashes1",

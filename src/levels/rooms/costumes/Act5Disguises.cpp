@@ -10,14 +10,14 @@ void Step9_Duskmoor::disguiseWishes() {
          .pick = "hitEarsPlace",
          .shows = "earsMcLbl",
          .dropOn = "hitLiam3",
-         .onPick = [this] { hide({"earsMc"}); }},
+         .onPick = hides({"earsMc"})},
         poses("liam3", "earsAnim"));
   fetch({.asker = L,
          .order = "wantMustache",
          .pick = "hitMustachPlace",
          .shows = "mustachMcLbl",
          .dropOn = "hitLiam3",
-         .onPick = [this] { hide({"mustachMc"}); }},
+         .onPick = hides({"mustachMc"})},
         poses("liam3", "mustachAnim"));
   fetch({.asker = P,
          .order = "wantHeadMask1",
@@ -35,7 +35,7 @@ void Step9_Duskmoor::disguiseWishes() {
          .pick = "hitToothPlace",
          .shows = "fr_toothMc",
          .dropOn = "hitPimsy3",
-         .onPick = [this] { hide({"toothMc"}); }},
+         .onPick = hides({"toothMc"})},
         &Self::teethGiven);
   fetch({.asker = P,
          .order = "wantEyeMask",

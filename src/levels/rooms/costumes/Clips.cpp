@@ -64,7 +64,7 @@ void Step9_Duskmoor::scriptLiam() {
   on("liam1", "shockScrry").handOver(8, "scarryAnim");
   on("liam1", "goNearMask").once(6, &Self::goNearMaskDone);
   on("liam1", "scraeWithMask").countedLoop({.countFrame = 9, .passes = 2}, poses("liam1", "maskDown"));
-  on("liam1", "maskDown").at(10, [this] { show({"mask1"}); }).once(17, &Self::maskDownDone);
+  on("liam1", "maskDown").at(10, shows({"mask1"})).once(17, &Self::maskDownDone);
   on("liam1", "talkAnim1").at(20, plays("sorryLiaSound")).talk({.countFrame = 35, .lastFrame = 39}, speech(L));
 
   on("liam2", "lookAtMask").countedLoop({.countFrame = 12, .passes = 2}, &Self::lookAtMaskDone);

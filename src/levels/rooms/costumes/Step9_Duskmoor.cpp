@@ -2,15 +2,15 @@
 
 #include <map>
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 namespace {
 
 EffectTable effects() {
   return {
       {"appearSound", SOUND_APPEARS},
-      {"ball", SOUND_BALL},
       {"lipsBtnClkd", SOUND_LIPBTNCLKD},
-      {"scissor", SOUND_SCISSOR},
       {"sDoor", SOUND_SDOOR},
       {"zoomInSound", SOUND_SWISHONE},
       // Pimsy
@@ -39,8 +39,7 @@ RoomValues values() {
   return {
       .symbol = "Step9_Duskmoor",
       .levelTime = 300,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}}},
+      .cast = {cast::pimsy, cast::liam},
       .props = {onStand("angelDressMc"),
                 onStand("skeletonDressMc"),
                 onStand("devilDressMc"),

@@ -13,9 +13,7 @@ void showParts(const Clip& body, std::initializer_list<std::string_view> names, 
 
 void Wardrobe::add(Clip& pose) {
   poses_.push_back(&pose);
-  for (int frame = 1; frame <= pose.totalFrames(); ++frame) {
-    pose.addFrameScript(frame, [this](const Clip& shown) { changeBabyAnim(shown); });
-  }
+  pose.addScriptToEveryFrame([this](const Clip& shown) { changeBabyAnim(shown); });
 }
 
 void Wardrobe::changePimsyAction(const Costume& costume) {

@@ -9,6 +9,7 @@ void Step11_Duskmoor::mummyWishes() {
          .order = "pickUs",
          .pick = "hitPimsy1",
          .who = {P, J, L, A},
+         .carryClip = "Djodi2",
          .dropOn = "hitFloor",
          .point = 10,
          .hand = 11,
@@ -22,7 +23,7 @@ void Step11_Duskmoor::boxStirs() {
   pose("box", "stirring");
   playEffects("entry");
 
-  after(20, [this] { pose({"pimsy2", "liam2", "jas2"}, "goAnim"); });
+  after(20, poses({"pimsy2", "liam2", "jas2"}, "goAnim"));
   after(50, poses("box", "ajar"));
   after(60, &Self::boxOpens);
   after(100, plays("mummy"));

@@ -31,7 +31,8 @@ void Step11_Duskmoor::partyWishes() {
            .hand = eater.hand,
            .onPick = &Self::takeCookie,
            .when = [this, who = eater.who] { return rAct_ == who; },
-           .keepsOrder = isChild},
+           .keepsOrder = isChild,
+           .pickStaysOn = true},
           isChild ? &Self::childEats : &Self::teacherEats);
   }
   tap({.asker = M, .order = "playMusic", .pick = "musicPlayer", .point = 24}, &Self::startDance);
@@ -50,12 +51,11 @@ void Step11_Duskmoor::childrenOnFloor() {
 
 // The teacher's own comes last.
 void Step11_Duskmoor::decideRandmCookie() {
-  rAct_ = rArr1_.empty() ? M : stage().random().draw(rArr1_);
+  rAct_ = stage().random().drawOr(rArr1_, M);
   slot(M).mood.startClock();
 }
 
 void Step11_Duskmoor::takeCookie() {
-  child("hitCookies").setPresses(Presses::whole);  // it stays on for the whole handout
   ++cookieCnt_;
   showCookiesLeft();
   showNextCookie();
@@ -75,7 +75,7 @@ void Step11_Duskmoor::showNextCookie() {
 
 void Step11_Duskmoor::childEats() {
   pose("mam3", "normal");
-  slot(rAct_).pose->gotoAndStop("eatAnim");
+  pose(rAct_, "eatAnim");
   decideRandmCookie();
   showNextCookie();
 }
@@ -115,7 +115,7 @@ void Step11_Duskmoor::startDance() {
   playEffects("dj");
 
   after(2, &Self::lightsDown);
-  after(5, [this] { pose({"pimsy3", "liam3", "jas3", "akito1"}, "danceAnim"); });
+  after(5, poses({"pimsy3", "liam3", "jas3", "akito1"}, "danceAnim"));
   after(60, &Self::showTitle);
   after(120, &Self::danceDone);
 }

@@ -1,30 +1,18 @@
 #include "levels/rooms/mummy/Step11_Duskmoor.h"
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 namespace {
 
 EffectTable effects() {
   return {
-      {"appear", SOUND_APPEARS},
-      {"camera", SOUND_CAMERA},
-      {"eat", SOUND_EAT},
       // Voices
-      {"afraid1", SOUND_AFRAID},
-      {"hello", SOUND_HELLO},
-      {"hello1", SOUND_HELLO1},
-      {"jakeScare", SOUND_JAKESCARED},
-      {"jasScare", SOUND_PIMSYSCARE},
-      {"laughA", SOUND_ALAUGH},
-      {"laughJS", SOUND_JSLAUGH},
       {"laughT", SOUND_TLAUGH},
-      {"liamScare", SOUND_LIAMSCARED},
-      {"talk", SOUND_PIMSYTALK},
-      {"thanks", SOUND_THANKS},
       // The box
       {"entry", SOUND_ENTER},
       {"mummyGrowling", SOUND_MUMMY1},
       {"mummy", SOUND_MUMMY},
-      {"doorClose", SOUND_DOORCLOSE1},
       // The dance
       {"dj", MUSIC_INGAME8},
       {"halloween", SOUND_HALLOWEEN},
@@ -37,11 +25,8 @@ RoomValues values() {
   return {
       .symbol = "Step11_Duskmoor",
       .levelTime = 240,
-      .cast = {{P, "Djodi2", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {J, "Djas", "jasBox", "jBox", {.voice = jasmineVoice}},
-               {.slot = L, .carryClip = "Dliam", .temper = {.voice = liamVoice}},
-               {A, "Dakito", "akitoBox", "aBox", {.voice = akitoVoice}},
-               {M, "Dmam", "mamBox", "mBox", {.secondLook = true}}},
+      .cast =
+          {cast::pimsy, cast::jasmine, cast::liam, cast::akito, {M, "Dmam", "mamBox", "mBox", {.secondLook = true}}},
       .props = {{"camera"}},
       .effects = effects(),
       .fillWindow = 45,

@@ -47,7 +47,7 @@ void Step12_Duskmoor::linedUp() {
 }
 
 void Step12_Duskmoor::decideRandmTurn() {
-  order(rArr2_.empty() ? P : stage().random().draw(rArr2_)->slot, "pickMe1");
+  order(stage().random().drawOr(rArr2_, &pimsy)->slot, "pickMe1");
 }
 
 void Step12_Duskmoor::poseOthers(const Child& who, Frame frame) {

@@ -10,7 +10,7 @@ void Step12_Duskmoor::cookieWishes() {
     allArrive(Place::table);
     order(P, "dropCookies");
   });
-  const auto liftTray = [this] { hide({"cookies1", "pop11", "pop22", "pop33", "pop44"}); };
+  const auto liftTray = hides({"cookies1", "pop11", "pop22", "pop33", "pop44"});
   fetch({.asker = P,
          .order = "dropCookies",
          .pick = "hitCookies",
@@ -42,7 +42,7 @@ void Step12_Duskmoor::traySetDown() {
 
 // Pimsy's patience starts afresh for each cookie.
 void Step12_Duskmoor::decideRandmCookie() {
-  rAct_ = rArr1_.empty() ? &pimsy : stage().random().draw(rArr1_);
+  rAct_ = stage().random().drawOr(rArr1_, &pimsy);
   pose("pimsy4", "normal");
   slot(P).mood.startClock();
 }

@@ -51,7 +51,7 @@ void Step12_Duskmoor::scriptJasmine() {
   }
   on("jas4", "talkAnim1").at(7, plays("jasNice")).once(15);
   on("jas4", "thinkAnim").countedLoop({.countFrame = 8, .passes = 3}, &Self::jasThinkDone);
-  on("jas4", "stickAnim").at(7, [this] { show({"colag2"}); }).once(9, &Self::jasBack);
+  on("jas4", "stickAnim").at(7, shows({"colag2"})).once(9, &Self::jasBack);
   on("jas4", "eatAnim").handOver(18, "normal");
 }
 

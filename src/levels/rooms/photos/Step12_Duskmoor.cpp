@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 
 using namespace photos;
@@ -10,21 +12,11 @@ namespace {
 
 EffectTable effects() {
   return {
-      {"camera", SOUND_CAMERA},
-      {"eat", SOUND_EAT},
       {"glue", SOUND_GLUE},
       {"allWow", SOUND_ALLWOW},
-      // Pimsy
-      {"hurray", SOUND_HURRAY},
-      {"ok", SOUND_PIMSYOK},
-      {"talk", SOUND_PIMSYTALK},
       // Her friends
-      {"laughA", SOUND_ALAUGH},
       {"tenseA", SOUND_ATENSED},
-      {"laughJS", SOUND_JSLAUGH},
       {"tenseJS", SOUND_JSTENSED},
-      {"jasNice", SOUND_JASNICE},
-      {"liamNice", SOUND_LIAMNICE},
   };
 }
 
@@ -51,10 +43,8 @@ RoomValues values() {
   return {
       .symbol = "Step12_Duskmoor",
       .levelTime = 250,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {J, "Djas", "jasBox", "jBox", {.voice = jasmineVoice, .alsoTense = "lookSkel"}},
-               {.slot = L, .carryClip = "Dliam", .temper = {.voice = liamVoice, .alsoTense = "lookSkel"}},
-               {.slot = A, .carryClip = "Dakito", .temper = {.voice = akitoVoice, .alsoTense = "lookSkel"}}},
+      .cast = {cast::pimsy, cast::jasmine.alsoTenseOn("lookSkel"), cast::liam.alsoTenseOn("lookSkel"),
+               cast::akito.alsoTenseOn("lookSkel")},
       .props = props(),
       .effects = effects(),
       .fillWindow = 10,

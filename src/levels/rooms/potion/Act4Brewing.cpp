@@ -35,7 +35,7 @@ void Step10_Duskmoor::brewingWishes() {
            .dropOn = "hitPot1",
            .point = item.hint,
            .hand = 6,
-           .onPick = [this, item] { hide({item.jar}); }},
+           .onPick = hides({item.jar})},
           [this, item] { pour(item.pouring); });
   }
   tap({.asker = M, .order = "mixIt", .pick = "hitWitch", .point = 8}, &Self::witchStirs);
@@ -56,7 +56,7 @@ void Step10_Duskmoor::colorDroped() {
 
 void Step10_Duskmoor::decideRandmOrder() {
   poseChildren("normal");
-  order(M, rArr1_.empty() ? "mixIt" : stage().random().draw(rArr1_));
+  order(M, stage().random().drawOr(rArr1_, "mixIt"));
 }
 
 // Each two ingredients get one clap and one laugh.

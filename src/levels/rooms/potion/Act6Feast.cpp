@@ -16,7 +16,8 @@ void Step10_Duskmoor::feastWishes() {
            .onPick = &Self::bowlTaken,
            .when = [this, who] { return rAct_ == who; },
            .patient = true,
-           .keepsOrder = who != P},
+           .keepsOrder = who != P,
+           .pickStaysOn = true},
           std::move(then));
   };
   bowlFor(L, "liam3", 10, [this] { friendServed("liam3"); });
@@ -38,8 +39,6 @@ void Step10_Duskmoor::decideRandmPotion() {
 
 void Step10_Duskmoor::bowlTaken() {
   child("witch1.innerMc.tray").nextFrame();
-  // Unlike other hit areas, the tray never stops taking presses.
-  child("hitTray").setPresses(Presses::whole);
 }
 
 void Step10_Duskmoor::friendServed(std::string_view eater) {
@@ -49,7 +48,6 @@ void Step10_Duskmoor::friendServed(std::string_view eater) {
 
 void Step10_Duskmoor::pimsyServed() {
   canPick = false;
-  child("hitTray").setPresses(Presses::whole);
   pose("witch1", "normal");
   pose("pimsy4", "eatAnim1");
 }

@@ -93,10 +93,7 @@ void Step10_Duskmoor::scriptWitch() {
   on("witch1", "gameAnim")
       .at(3, spell)
       .at(9, plays("swish1"))
-      .at(15,
-          [this] {
-            show({"candy", "witchPitch"});
-          })
+      .at(15, shows({"candy", "witchPitch"}))
       .at(17, spellEnds)
       .once(19, &Self::gameAppeard);
   on("witch1", "talkAnim1").once(30, &Self::giveToEat);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 namespace {
 
@@ -13,10 +15,8 @@ constexpr Point bubbleTip{-6, -136};
 
 EffectTable effects() {
   return {
-      {"appear", SOUND_APPEARS},
       {"bat", SOUND_BAT},
       {"door", SOUND_DOOR2},
-      {"doorClose", SOUND_DOORCLOSE1},
       {"slurp", SOUND_SLURP},
       {"throw", SOUND_THROW},
       // The cauldron
@@ -28,29 +28,13 @@ EffectTable effects() {
       {"smell", SOUND_SMELL},
       {"water", SOUND_JDROP},
       // Pimsy
-      {"afraid1", SOUND_AFRAID},
-      {"hello", SOUND_HELLO},
-      {"hurray", SOUND_HURRAY},
-      {"ok", SOUND_PIMSYOK},
       {"pimsyOk", SOUND_PIMSYOK},
-      {"talk", SOUND_PIMSYTALK},
-      {"thanks", SOUND_THANKS},
-      {"yummy", SOUND_YUMMY},
       // Jasmine and Liam
-      {"hello1", SOUND_HELLO1},
-      {"hello2", SOUND_HELLO2},
-      {"thanks1", SOUND_THANKS1},
-      {"thanks2", SOUND_THANKS2},
-      {"jasNice", SOUND_JASNICE},
       {"jasNo", SOUND_JASNO},
       {"jasOk", SOUND_JASOK},
-      {"jasScare", SOUND_PIMSYSCARE},
       {"jHurray", SOUND_JHURRAY},
       {"laughJ", SOUND_JSLAUGH},
       {"tenseJ", SOUND_JSTENSED},
-      {"liamNice", SOUND_LIAMNICE},
-      {"liamOk", SOUND_LIAMOK},
-      {"liamScare", SOUND_LIAMSCARED},
       // The ghost
       {"gEntry", SOUND_GENTRY},
       {"ghost", SOUND_GHOST1},
@@ -69,9 +53,9 @@ RoomValues values() {
   return {
       .symbol = "Step10_Duskmoor",
       .levelTime = 120,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice}},
-               {J, "Djas", "jasBox", "jBox", {.voice = jasmineVoice}},
-               {.slot = L, .carryClip = "Dliam", .temper = {.voice = liamVoice}},
+      .cast = {cast::pimsy,
+               cast::jasmine,
+               cast::liam,
                {.slot = M, .speechBox = "witchBox", .lines = "wBox", .temper = {.stepTicks = witchMoodTicks}}},
       .props = {{"wood"}, {"pot"}, {.name = "water", .emptyFrame = emptyJugFrame}, {.name = "candy", .stand = true}},
       .effects = effects(),
@@ -107,12 +91,12 @@ void Step10_Duskmoor::setScreen() {
 }
 
 void Step10_Duskmoor::poseChildren(std::string_view label) {
-  slot(P).pose->gotoAndStop(label);
+  pose(P, label);
   poseFriends(label);
 }
 
 void Step10_Duskmoor::poseFriends(std::string_view label) {
-  for (const SlotId who : {L, J}) slot(who).pose->gotoAndStop(label);
+  for (const SlotId who : {L, J}) pose(who, label);
 }
 
 void Step10_Duskmoor::moveBubble(SlotId who, Side side) {
@@ -129,7 +113,7 @@ void Step10_Duskmoor::allAgree(std::string_view line, Beat then) {
 
 // Liam and Jasmine come first, in either order, and Pimsy last.
 SlotId Step10_Duskmoor::drawChild() {
-  return friendsWaiting_.empty() ? P : stage().random().draw(friendsWaiting_);
+  return stage().random().drawOr(friendsWaiting_, P);
 }
 
 }  // namespace duskmoor

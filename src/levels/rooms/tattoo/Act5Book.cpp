@@ -63,7 +63,7 @@ void Step7_Duskmoor::readTogether() {
   });
   after(30, poses("liam3", "bookAnim2"));
   after(80, &Self::bookClosed);
-  after(100, [this] { pose({"jake3", "liam3", "pimsy3"}, "fingerAnim"); });
+  after(100, poses({"jake3", "liam3", "pimsy3"}, "fingerAnim"));
   after(120, &Self::manCallsThem);
 }
 

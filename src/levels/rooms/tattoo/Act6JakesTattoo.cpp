@@ -14,10 +14,7 @@ void Step7_Duskmoor::jakesTattooWishes() {
          .carryClip = "Djodi1",
          .dropOn = "hitPimsyChair",
          .hand = 8,
-         .onPick =
-             [this] {
-               pose({"chair1", "chair2", "chair3"}, 2);
-             }},
+         .onPick = poses({"chair1", "chair2", "chair3"}, 2)},
         &Self::pairSeated);
   give({.asker = P, .order = "wantScissor", .pick = "scissor"}, &Self::scissorGiven);
   give({.asker = L, .order = "wantToy", .pick = "toy1", .when = [this] { return playCnt_ == 0; }}, &Self::liamPlays);

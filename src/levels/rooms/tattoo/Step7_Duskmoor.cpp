@@ -2,43 +2,28 @@
 
 #include <utility>
 
+#include "levels/rooms/Cast.h"
+
 namespace duskmoor {
 namespace {
 
 EffectTable effects() {
   return {
       {"laughJ", SOUND_JLAUGH},
-      {"appear", SOUND_APPEARS},
-      {"ball", SOUND_BALL},
       {"chutki", SOUND_CHUTKI},
       {"ghost", SOUND_GHOST},
       {"lolli", SOUND_LOLLY},
-      {"scissor", SOUND_SCISSOR},
       {"spider", SOUND_SPIDER},
       // Pimsy
-      {"happy", SOUND_PMIRRORLAUGH},
       {"hi", SOUND_HELLO},
       {"no1", SOUND_NO1},
-      {"ok", SOUND_PIMSYOK},
       {"pimsyHappy", SOUND_PMIRRORLAUGH},
       {"scare", SOUND_PIMSYSCARE},
-      {"talk", SOUND_PIMSYTALK},
-      {"thanks", SOUND_THANKS},
       {"welcome", SOUND_PWELCOME},
-      {"wow", SOUND_PWOWSAY},
       {"yes", SOUND_YES},
-      {"yummy", SOUND_YUMMY},
       // The boys
-      {"hello1", SOUND_HELLO1},
-      {"hello2", SOUND_HELLO2},
-      {"thanks1", SOUND_THANKS1},
-      {"thanks2", SOUND_THANKS2},
       {"jakeAmazing", SOUND_JAKEAMAZING},
       {"jakeBeauty", SOUND_JAKEBEAUTIFUL},
-      {"jakeScare", SOUND_JAKESCARED},
-      {"liamNice", SOUND_LIAMNICE},
-      {"liamOk", SOUND_LIAMOK},
-      {"liamScare", SOUND_LIAMSCARED},
       // The tattoo man
       {"uHi", SOUND_UHI},
       {"uNo", SOUND_UNO},
@@ -49,9 +34,9 @@ RoomValues values() {
   return {
       .symbol = "Step7_Duskmoor",
       .levelTime = 300,
-      .cast = {{P, "Dpimsy", "pimsyBox", "pBox", {.voice = pimsyVoice, .alsoTense = "lookMan"}},
-               {J, "Djake", "jakeBox", "jBox", {.voice = jakeVoice}},
-               {L, "Dliam", "liamBox", "lBox", {.voice = liamVoice}},
+      .cast = {cast::pimsy.alsoTenseOn("lookMan"),
+               cast::jake,
+               cast::liam,
                {M, "Dman", "manBox", "mBox", {.secondLook = true}}},
       .props = {{"bag"}, {"book"}, {"brush"}, {"scissor"}, {"bat"}, {"toy1"}, {"toy2"}},
       .effects = effects(),
@@ -110,7 +95,7 @@ void Step7_Duskmoor::keepTattoo(std::initializer_list<std::string_view> wearers)
   for (const std::string_view name : wearers) {
     Clip& wearer = child(name);
     reveal(wearer);
-    for (int frame = 1; frame <= wearer.totalFrames(); ++frame) wearer.addFrameScript(frame, reveal);
+    wearer.addScriptToEveryFrame(reveal);
   }
 }
 
