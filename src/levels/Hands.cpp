@@ -19,10 +19,36 @@ Hands::Hands(Clip& level, double parkX)
   park(bigHand_);
 }
 
+namespace {
+
+bool pressReaches(const Clip& thing, Point point) {
+  for (const Clip* pressed = thing.stage().clipAt(point); pressed != nullptr; pressed = pressed->parent()) {
+    if (pressed == &thing) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Hands::mark(const Clip& thing) {
   const std::optional<Rect> box = thing.bounds();
   if (glint_ == nullptr || !box) return;
-  glint_->moveTo(box->centre());
+  constexpr double ringSize = 96;
+  Point centre = box->centre();
+  double size = ringSize;
+  // Someone taller than the ring gets a small one on the chest, below the face, and as low there as a press
+  // reaches them, since a table may stand in front.
+  if (box->height() > 1.25 * ringSize) {
+    constexpr double headHeight = 78;  // the cast's, who all stand at one scale
+    size = 44;
+    const double chin = box->top + headHeight;
+    centre.y = chin + size / 2;
+    while (centre.y > chin && !pressReaches(thing, centre)) centre.y -= 2;
+  }
+  Placement& ring = glint_->placement();
+  ring.scaleX = ring.scaleY = size / ringSize;
+  ring.x = centre.x;
+  ring.y = centre.y;
   glint_->setVisible(true);
 }
 

@@ -89,6 +89,20 @@ TEST_F(PhotosRoom, TheCameraWaitsPatientlyAndTakesOnePhotoForEachOrder) {
   }
 }
 
+// Nobody else in the room points at these two, so the ring must show them without hiding a face.
+TEST_F(PhotosRoom, TheRingOnSomeoneToTapSitsBelowTheFaceAndTakesThePress) {
+  for (const auto& [asker, order, pick] : {std::tuple{L, "clickLiam", "liam1"}, {P, "stickPhotos", "pimsy4"}}) {
+    room.playUntil(asker, order);
+    const Rect ring = *player.clip("glint").bounds();
+    const Rect body = *player.clip(pick).bounds();
+    EXPECT_GT(ring.top, body.top + 70) << order;
+    const int score = room.score();
+    player.tap(ring.centre());
+    player.tick();
+    EXPECT_GT(room.score(), score) << order;
+  }
+}
+
 TEST_F(PhotosRoom, TheGroupComesAheadToTheFixedSpot) {
   room.playUntil(P, "comeAhead");
   const Point faces = player.spot("hitBoard");
