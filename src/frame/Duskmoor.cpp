@@ -191,11 +191,10 @@ void Duskmoor::pauseGame() {
     GameState = State::pause;
     addChild(pauseScreen_);
     pauseScreen_->init();
-    // The level's clips play on beneath this picture, so a second call must not take it again.
-    if (!pausedBmp_) {
-      pausedBmp_ = container_->snapshot(area);
-      pauseScreen_->addChildAtBottom(pausedBmp_);
-    }
+    // The level's clips play on beneath this picture, so each call takes it anew.
+    if (pausedBmp_) pausedBmp_->removeFromParent();
+    pausedBmp_ = container_->snapshot(area);
+    pauseScreen_->addChildAtBottom(pausedBmp_);
     state_.Paused = true;
   }
   mute();

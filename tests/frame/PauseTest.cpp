@@ -49,6 +49,17 @@ TEST_F(Pause, LeavingTheApplicationPausesALevelAndComingBackDoesNotResumeIt) {
   EXPECT_TRUE(player.canPress("btnPause"));
 }
 
+TEST_F(Pause, EachPauseRedrawsTheLevelThatPlaysOnBeneath) {
+  player.tap("btnPause");
+  Clip& screen = *player.clip("btnPlay").parent();
+  const std::shared_ptr<Clip> first = screen.children().front();
+  const std::size_t layers = screen.children().size();
+  player.tick(20);
+  player.deactivate();
+  EXPECT_NE(screen.children().front(), first);
+  EXPECT_EQ(screen.children().size(), layers);
+}
+
 TEST_F(Pause, OnlySilencesALevelUpPanelOrAScreen) {
   const auto expectOnlySilence = [&] {
     const double before = musicGain();
