@@ -12,7 +12,7 @@ void Step8_Duskmoor::pumpWishes() {
 }
 
 void Step8_Duskmoor::manGone() {
-  placeBubble(P, {.x = 188, .y = 272});
+  placeBubble(P, {.x = 204, .y = 272});
   order(P, "wantPump");
 }
 

@@ -27,7 +27,7 @@ void Step8_Duskmoor::manCame() {
 void Step8_Duskmoor::manBackAtStand() {
   pose("door", 2);
   playEffects("doorClose");
-  placeBubble(M, {.x = 488, .y = 262, .scaleX = 1});
+  placeBubble(M, {.x = 490, .y = 262, .scaleX = 1});
   enter(M, "man", "lookBaloon1");
 }
 

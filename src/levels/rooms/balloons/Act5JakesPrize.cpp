@@ -74,7 +74,7 @@ void Step8_Duskmoor::childrenAgreeToPlay() {
 
 void Step8_Duskmoor::jakesTurn() {
   pose({"pimsy4", "jake4", "liam4"}, "normal");
-  placeBubble(J, {.x = 540, .y = 306});
+  placeBubble(J, {.x = 536, .y = 306});
   order(J, "pickMe");
 }
 
@@ -110,7 +110,7 @@ void Step8_Duskmoor::jakeHurrayDone() {
 void Step8_Duskmoor::jakeBack() {
   enter(J, "jake4", "ExpNormalCandy");
   pose({"pimsy4", "liam4"}, "normal");
-  placeBubble(L, {.x = 738, .y = 312});
+  placeBubble(L, {.x = 744, .y = 312});
   order(L, "pickMe");
 }
 
