@@ -74,7 +74,7 @@ void Step8_Duskmoor::childrenAgreeToPlay() {
 
 void Step8_Duskmoor::jakesTurn() {
   pose({"pimsy4", "jake4", "liam4"}, "normal");
-  placeBubble(J, {.x = 536, .y = 306});
+  placeBubble(J, {.x = 560, .y = 314});
   order(J, "pickMe");
 }
 
