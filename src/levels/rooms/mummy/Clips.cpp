@@ -13,7 +13,8 @@ void Step11_Duskmoor::scriptPimsy() {
   on("pimsy6", "fr_view2").countedLoop({.countFrame = 11, .passes = 2}, &Self::boxSeen);
 
   on("pimsy2", "boxAnim").once(5, &Self::pimsyOnPlace);
-  on("pimsy2", "fr_tryAnim").once(25, &Self::tryDone);
+  // The box rattles under her pulls, so that the child sees it stay shut.
+  on("pimsy2", "fr_tryAnim").at(4, poses("box.lid", "tugged")).once(25, &Self::tryDone);
   on("pimsy2", "talkAnim2").at(13, plays("thanks")).talk({.countFrame = 24, .lastFrame = 28}, speech(P));
   // Her run times all three.
   on("pimsy2", "goAnim").once(6, &Self::allCame);
