@@ -96,6 +96,17 @@ TEST(CostumesRoom, TheReflectionKeepsStepWithHerUntilSheLeavesTheMirror) {
   EXPECT_EQ(player.label("pimsy4"), "blank");
 }
 
+// His bubble shows the rug before the mirror, and a child may well aim at the mirror itself.
+TEST(CostumesRoom, LiamMayBeSetDownOnTheMirrorAsWellAsOnTheRug) {
+  Player player;
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(L, "wantLiamAkito");
+  player.tap("hitLiamplace1");
+  player.tap({60, 330});
+  EXPECT_EQ(room.carried(), nullptr);
+  EXPECT_EQ(player.label("liam1"), "thumUp");
+}
+
 TEST(CostumesRoom, TheFallenMaskCannotBePickedUpBeforeLiamHasStopped) {
   Player player({.seed = booFirst});
   RoomPlayer room(player, costumesWalkthrough());
