@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/TextureCache.h"
@@ -10,7 +12,7 @@ namespace duskmoor {
 // Draws a stage's sprites, stretched to fill a canvas.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas) {}
+  explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas), glFlush_(glFlushOf(canvas)) {}
 
   void draw(const DrawList& sprites, const Rect& area);
   void present() { SDL_RenderPresent(&canvas_); }
@@ -20,22 +22,38 @@ class Renderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  // Sprites in a row that agree in these are drawn in one call.
-  struct Batch {
+  // Sprites that agree in these can be drawn in one call.
+  struct Kind {
     const Texture* texture = nullptr;
     bool blended = true;
     std::optional<Rect> crop;
 
-    bool operator==(const Batch&) const = default;
+    bool operator==(const Kind&) const = default;
+  };
+  struct Batch {
+    Kind kind;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Rect> boxes;  // stage points, around each quad
+    Rect bounds;              // around all of them
+
+    bool overlaps(const Rect& box) const;
+    void add(std::span<const SDL_Vertex> quad, const Rect& box);
   };
 
+  using GlFlush = void (*)();
+  // Null where the canvas is not OpenGL.
+  static GlFlush glFlushOf(SDL_Renderer& canvas);
+
   Matrix stretchToCanvas(const Rect& area) const;
-  void addQuad(const Piece& piece, const Matrix& toPixels);
-  void flush(const Batch& batch, const Matrix& toPixels);
+  void startRasterizing();
+  Batch& batchFor(const Kind& kind, const Rect& box);
+  std::array<SDL_Vertex, 6> quadOf(const Piece& piece, const Matrix& toPixels) const;
+  void submit(const Batch& batch, const Matrix& toPixels);
 
   SDL_Renderer& canvas_;
   TextureCache textures_;
-  std::vector<SDL_Vertex> vertices_;
+  GlFlush glFlush_;
+  std::vector<Batch> batches_;
 };
 
 }  // namespace duskmoor
