@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace duskmoor {
 namespace {
@@ -30,12 +29,6 @@ SDL_Rect toSdl(const Rect& rect) {
 
 }  // namespace
 
-Renderer::GlFlush Renderer::glFlushOf(SDL_Renderer& canvas) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&canvas, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
-  return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
-}
-
 void Renderer::draw(const DrawList& sprites, const Rect& area) {
   const std::vector<Piece> pieces = visiblePieces(sprites, area);
   textures_.prepare(pieces);
@@ -51,17 +44,7 @@ void Renderer::draw(const DrawList& sprites, const Rect& area) {
     const Rect box = (sprite.matrix * piece.part).inset(-overlapMargin);
     batchFor({sprite.texture, !isSolid(sprite), sprite.crop}, box).add(quadOf(piece, toPixels), box);
   }
-  for (std::size_t index = 0; index < batches_.size(); ++index) {
-    submit(batches_[index], toPixels);
-    if (index == 0) startRasterizing();
-  }
-}
-
-// Mesa's software renderer draws nothing until it is flushed, so it would wait for every call of the frame first.
-void Renderer::startRasterizing() {
-  if (glFlush_ == nullptr) return;
-  SDL_RenderFlush(&canvas_);
-  glFlush_();
+  for (const Batch& batch : batches_) submit(batch, toPixels);
 }
 
 SdlPtr<SDL_Surface> Renderer::capture() const {

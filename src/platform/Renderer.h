@@ -12,7 +12,7 @@ namespace duskmoor {
 // Draws a stage's sprites, stretched to fill a canvas.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas), glFlush_(glFlushOf(canvas)) {}
+  explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas) {}
 
   void draw(const DrawList& sprites, const Rect& area);
   void present() { SDL_RenderPresent(&canvas_); }
@@ -40,19 +40,13 @@ class Renderer {
     void add(std::span<const SDL_Vertex> quad, const Rect& box);
   };
 
-  using GlFlush = void (*)();
-  // Null where the canvas is not OpenGL.
-  static GlFlush glFlushOf(SDL_Renderer& canvas);
-
   Matrix stretchToCanvas(const Rect& area) const;
-  void startRasterizing();
   Batch& batchFor(const Kind& kind, const Rect& box);
   std::array<SDL_Vertex, 6> quadOf(const Piece& piece, const Matrix& toPixels) const;
   void submit(const Batch& batch, const Matrix& toPixels);
 
   SDL_Renderer& canvas_;
   TextureCache textures_;
-  GlFlush glFlush_;
   std::vector<Batch> batches_;
 };
 
