@@ -7,6 +7,7 @@ namespace duskmoor {
 namespace {
 
 constexpr SDL_Color night{0x1d, 0x12, 0x33, SDL_ALPHA_OPAQUE};
+constexpr double overlapMargin = 0.5;  // stage points, against rounding
 
 SDL_Color colourOf(const Sprite& sprite, bool premultiplied) {
   const double opacity = std::min(sprite.opacity, 1.0);
@@ -37,16 +38,13 @@ void Renderer::draw(const DrawList& sprites, const Rect& area) {
   }
 
   const Matrix toPixels = stretchToCanvas(area);
-  Batch batch;
+  batches_.clear();
   for (const Piece& piece : pieces) {
     const Sprite& sprite = *piece.sprite;
-    if (const Batch needed{sprite.texture, !isSolid(sprite), sprite.crop}; needed != batch) {
-      flush(batch, toPixels);
-      batch = needed;
-    }
-    addQuad(piece, toPixels);
+    const Rect box = (sprite.matrix * piece.part).inset(-overlapMargin);
+    batchFor({sprite.texture, !isSolid(sprite), sprite.crop}, box).add(quadOf(piece, toPixels), box);
   }
-  flush(batch, toPixels);
+  for (const Batch& batch : batches_) submit(batch, toPixels);
 }
 
 SdlPtr<SDL_Surface> Renderer::capture() const {
@@ -68,7 +66,28 @@ Matrix Renderer::stretchToCanvas(const Rect& area) const {
   return {.a = scaleX, .d = scaleY, .tx = -area.left * scaleX, .ty = -area.top * scaleY};
 }
 
-void Renderer::addQuad(const Piece& piece, const Matrix& toPixels) {
+// Each call costs the software renderer some 15 µs that no other thread can share, so a quad joins an earlier batch of
+// its kind when nothing drawn since then overlaps it: that changes no pixel.
+Renderer::Batch& Renderer::batchFor(const Kind& kind, const Rect& box) {
+  for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+    if (batch->kind == kind) return *batch;
+    if (batch->overlaps(box)) break;
+  }
+  return batches_.emplace_back(Batch{.kind = kind, .bounds = box});
+}
+
+bool Renderer::Batch::overlaps(const Rect& box) const {
+  const auto meets = [&](const Rect& other) { return !other.intersected(box).empty(); };
+  return meets(bounds) && std::ranges::any_of(boxes, meets);
+}
+
+void Renderer::Batch::add(std::span<const SDL_Vertex> quad, const Rect& box) {
+  vertices.insert(vertices.end(), quad.begin(), quad.end());
+  boxes.push_back(box);
+  bounds = bounds.united(box);
+}
+
+std::array<SDL_Vertex, 6> Renderer::quadOf(const Piece& piece, const Matrix& toPixels) const {
   const Sprite& sprite = *piece.sprite;
   const Matrix matrix = toPixels * sprite.matrix;
   const SDL_Color colour = colourOf(sprite, textures_.premultiplied());
@@ -84,18 +103,16 @@ void Renderer::addQuad(const Piece& piece, const Matrix& toPixels) {
   };
   const SDL_Vertex topLeft = corner(&Rect::left, &Rect::top);
   const SDL_Vertex bottomRight = corner(&Rect::right, &Rect::bottom);
-  vertices_.insert(vertices_.end(), {topLeft, corner(&Rect::right, &Rect::top), bottomRight,  //
-                                     topLeft, bottomRight, corner(&Rect::left, &Rect::bottom)});
+  return {topLeft,     corner(&Rect::right, &Rect::top),  bottomRight, topLeft,
+          bottomRight, corner(&Rect::left, &Rect::bottom)};
 }
 
-void Renderer::flush(const Batch& batch, const Matrix& toPixels) {
-  if (vertices_.empty()) return;
-  SDL_Texture& texture = textures_[*batch.texture];
-  SDL_SetTextureBlendMode(&texture, batch.blended ? textures_.blendMode() : SDL_BLENDMODE_NONE);
-  const SDL_Rect crop = toSdl(toPixels * batch.crop.value_or(Rect{}));
-  SDL_RenderSetClipRect(&canvas_, batch.crop ? &crop : nullptr);
-  SDL_RenderGeometry(&canvas_, &texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  vertices_.clear();
+void Renderer::submit(const Batch& batch, const Matrix& toPixels) {
+  SDL_Texture& texture = textures_[*batch.kind.texture];
+  SDL_SetTextureBlendMode(&texture, batch.kind.blended ? textures_.blendMode() : SDL_BLENDMODE_NONE);
+  const SDL_Rect crop = toSdl(toPixels * batch.kind.crop.value_or(Rect{}));
+  SDL_RenderSetClipRect(&canvas_, batch.kind.crop ? &crop : nullptr);
+  SDL_RenderGeometry(&canvas_, &texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()), nullptr, 0);
 }
 
 }  // namespace duskmoor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/TextureCache.h"
@@ -20,22 +22,32 @@ class Renderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  // Sprites in a row that agree in these are drawn in one call.
-  struct Batch {
+  // Sprites that agree in these can be drawn in one call.
+  struct Kind {
     const Texture* texture = nullptr;
     bool blended = true;
     std::optional<Rect> crop;
 
-    bool operator==(const Batch&) const = default;
+    bool operator==(const Kind&) const = default;
+  };
+  struct Batch {
+    Kind kind;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Rect> boxes;  // stage points, around each quad
+    Rect bounds;              // around all of them
+
+    bool overlaps(const Rect& box) const;
+    void add(std::span<const SDL_Vertex> quad, const Rect& box);
   };
 
   Matrix stretchToCanvas(const Rect& area) const;
-  void addQuad(const Piece& piece, const Matrix& toPixels);
-  void flush(const Batch& batch, const Matrix& toPixels);
+  Batch& batchFor(const Kind& kind, const Rect& box);
+  std::array<SDL_Vertex, 6> quadOf(const Piece& piece, const Matrix& toPixels) const;
+  void submit(const Batch& batch, const Matrix& toPixels);
 
   SDL_Renderer& canvas_;
   TextureCache textures_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<Batch> batches_;
 };
 
 }  // namespace duskmoor

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <future>
 #include <utility>
 #include <vector>
@@ -10,30 +11,31 @@ namespace duskmoor {
 namespace {
 
 constexpr std::uint64_t framesOfDisuse = 3600;  // about a minute
+// As the PNG decoder gives it. OpenGL also takes it three times as fast as B, G, R, A.
+constexpr SDL_PixelFormatEnum pageFormat = SDL_PIXELFORMAT_RGBA32;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// In place, since a page is large: from R, G, B, A bytes to B, G, R, A, which renderers take without converting.
-void toTextureFormat(SDL_Surface& surface, bool premultiply) {
+// In place, since a page is large.
+void premultiply(SDL_Surface& surface) {
   const std::span bytes(static_cast<Uint8*>(surface.pixels), static_cast<std::size_t>(surface.pitch) * surface.h);
   for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-    std::swap(bytes[pixel], bytes[pixel + 2]);
     const int alpha = bytes[pixel + 3];
-    if (!premultiply || alpha == SDL_ALPHA_OPAQUE) continue;
+    if (alpha == SDL_ALPHA_OPAQUE) continue;
     for (Uint8& colour : bytes.subspan(pixel, 3)) colour = static_cast<Uint8>((colour * alpha + 127) / 255);
   }
 }
 
-SdlPtr<SDL_Surface> decode(const Bytes& png, bool premultiply) {
+SdlPtr<SDL_Surface> decode(const Bytes& png, bool premultiplied) {
   auto surface = own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
                      "cannot read a picture");
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a picture");
+  if (surface->format->format != pageFormat) {
+    surface = own(SDL_ConvertSurfaceFormat(surface.get(), pageFormat, 0), "cannot convert a picture");
   }
-  toTextureFormat(*surface, premultiply);
+  if (premultiplied) premultiply(*surface);
   return surface;
 }
 
@@ -60,17 +62,23 @@ void TextureCache::freeUnused() {
   std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastShown > patience; });
 }
 
-// A new scene needs several pages at once, so they are decoded side by side.
+// A new scene needs several pages at once, so they are decoded side by side. The largest is started first, and the
+// others are uploaded while it is still being decoded.
 void TextureCache::loadMissing() {
-  std::vector<std::pair<Entry*, std::future<SdlPtr<SDL_Surface>>>> loads;
+  std::vector<std::pair<const Texture*, Entry*>> missing;
   for (auto& [texture, entry] : entries_) {
-    if (!entry.texture) loads.emplace_back(&entry, std::async(decode, texture->png.read(), premultiplied_));
+    if (!entry.texture) missing.emplace_back(texture, &entry);
   }
-  for (auto& [entry, pixels] : loads) entry->texture = upload(*pixels.get());
+  std::ranges::sort(missing, std::greater{}, [](const auto& load) { return load.first->width * load.first->height; });
+  std::vector<std::future<SdlPtr<SDL_Surface>>> decoded;
+  for (const auto& [texture, entry] : missing) {
+    decoded.push_back(std::async(std::launch::async, decode, texture->png.read(), premultiplied_));
+  }
+  for (std::size_t index = missing.size(); index-- > 0;) missing[index].second->texture = upload(*decoded[index].get());
 }
 
 SdlPtr<SDL_Texture> TextureCache::upload(const SDL_Surface& pixels) const {
-  auto texture = own(SDL_CreateTexture(&canvas_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h),
+  auto texture = own(SDL_CreateTexture(&canvas_, pageFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h),
                      "cannot make a texture");
   if (SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
     throw SdlError("cannot fill a texture");

@@ -81,6 +81,17 @@ TEST_P(Drawing, ABackdropHidesWhatIsBeneathOnlyWhereItIsSolidAndWhole) {
   EXPECT_THAT(colourAt(150, 25), isColour(0, 0, 0));
 }
 
+TEST_P(Drawing, DrawsAPictureOverWhatOverlapsIt) {
+  renderer.draw({{&page, &orange},
+                 {&otherPage, &orange, {.a = 0.2}, 1, 0},
+                 {&page, &orange, {.a = 0.1}},
+                 {&page, &orange, {.a = 0.1, .tx = 60}, 1, 0}},
+                area);
+  EXPECT_THAT(colourAt(10, 25), isColour(255, 128, 0)) << "drawn after the black one from another page";
+  EXPECT_THAT(colourAt(30, 25), isColour(0, 0, 0));
+  EXPECT_THAT(colourAt(130, 25), isColour(0, 0, 0));
+}
+
 TEST_P(Drawing, HoldsOnlyTheTexturesOfTheScene) {
   renderer.draw({{&otherPage, &veil}, {&page, &orange}, {&otherPage, &veil, {.tx = 100}}}, area);
   EXPECT_EQ(renderer.textures().size(), 1U) << "hidden and off-screen pictures need no texture";

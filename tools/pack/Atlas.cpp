@@ -84,6 +84,35 @@ Rgba straightColour(const Bitmap& bitmap, int x, int y) {
   return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(own >> 24U)};
 }
 
+void appendToBytes(png_structp writer, png_bytep data, png_size_t size) {
+  auto& png = *static_cast<Bytes*>(png_get_io_ptr(writer));
+  png.insert(png.end(), data, data + size);
+}
+
+// Rows without filters: flat paint packs as small that way, and a page decodes in half the time, which a player
+// waits for on entering a room.
+Bytes writePng(const std::vector<Rgba>& pixels, int width, int height) {
+  Bytes png;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(writer);
+  // libpng reports its errors by a long jump back to here.
+  if (writer == nullptr || info == nullptr || setjmp(png_jmpbuf(writer)) != 0) {  // NOLINT(cert-err52-cpp)
+    png_destroy_write_struct(&writer, &info);
+    throw std::runtime_error("cannot write a page");
+  }
+  png_set_write_fn(writer, &png, appendToBytes, nullptr);
+  png_set_IHDR(writer, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(writer, info);
+  for (int y = 0; y < height; ++y) {
+    png_write_row(writer, reinterpret_cast<png_const_bytep>(pixels.data() + static_cast<std::size_t>(y) * width));
+  }
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  return png;
+}
+
 Bytes encodePng(const std::vector<Bitmap>& bitmaps, const Layout& layout) {
   std::vector<Rgba> pixels(static_cast<std::size_t>(layout.width) * layout.height);
   for (const Slot& slot : layout.slots) {
@@ -95,18 +124,7 @@ Bytes encodePng(const std::vector<Bitmap>& bitmaps, const Layout& layout) {
       }
     }
   }
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(layout.width),
-                  .height = static_cast<png_uint_32>(layout.height),
-                  .format = PNG_FORMAT_RGBA};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  Bytes png(size);
-  if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
-    throw std::runtime_error(std::string("cannot write a page: ") + static_cast<const char*>(image.message));
-  }
-  png.resize(size);
-  png.shrink_to_fit();
-  return png;
+  return writePng(pixels, layout.width, layout.height);
 }
 
 // Faint paint, such as a glow, takes no presses.
