@@ -17,26 +17,38 @@ std::string whoAsked(const RoomPlayer& room, std::string_view order) {
   return askers;
 }
 
-TEST(PhotosRoomDraws, EveryOrderOfPlacesPropsAndTurnsScoresFortySuccesses) {
+TEST(PhotosRoomDraws, EveryOrderOfPlacesPropsTurnsAndCookiesScoresFortySuccesses) {
   std::set<std::string> boards;
   std::set<std::string> turns;
-  std::set<char> firstProps;
-  const auto seenAll = [&] { return boards.size() == 2 && turns.size() == 6 && firstProps.size() == 4; };
-  for (std::uint64_t seed = 1; seed <= 40 && !seenAll(); ++seed) {
+  std::set<std::string> props;
+  std::set<std::string> cookies;
+  const auto seenAll = [&] {
+    return boards.size() == 2 && turns.size() == 6 && props.size() == 24 && cookies.size() == 6;
+  };
+  for (std::uint64_t seed = 1; seed <= 100 && !seenAll(); ++seed) {
     Player player({.seed = seed});
-    RoomPlayer room(player, photosWalkthrough());
+    Walkthrough walkthrough = photosWalkthrough();
+    std::string eaters;
+    for (Move& move : walkthrough.moves) {
+      if (move.order != "giveCookies") continue;
+      move.play = [&eaters](RoomPlayer& room) { eaters += handOutCookie(room).front(); };
+    }
+    RoomPlayer room(player, walkthrough);
     room.finish();
+    cookies.insert(eaters);
 
     ASSERT_EQ(room.served().size(), 40U);
     EXPECT_EQ(player.state().scoreArr[12].score, 4000);
     EXPECT_EQ(player.state().currentLevel, hallwayLevel);
     boards.insert(whoAsked(room, "pickMe"));
     turns.insert(whoAsked(room, "wantBand"));
-    firstProps.insert(whoAsked(room, "wantProp").front());
+    props.insert(whoAsked(room, "wantProp"));
   }
   EXPECT_EQ(boards, (std::set<std::string>{"LAJP", "LJPA"}));
   EXPECT_EQ(turns, (std::set<std::string>{"AJLP", "ALJP", "JALP", "JLAP", "LAJP", "LJAP"}));
-  EXPECT_EQ(firstProps.size(), 4U);
+  EXPECT_EQ(props.size(), 24U);  // every order of the four
+  // The friends in any order, Pimsy last.
+  EXPECT_EQ(cookies, (std::set<std::string>{"ajlp", "aljp", "jalp", "jlap", "lajp", "ljap"}));
 }
 
 class PhotosRoom : public testing::Test {

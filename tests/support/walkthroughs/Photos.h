@@ -6,11 +6,13 @@
 
 namespace duskmoor {
 
-// The hint hand tells who is due for the next cookie.
-inline void handOutCookie(RoomPlayer& room) {
+// The hint hand tells who is due for the next cookie. Returns that child's pose.
+inline std::string_view handOutCookie(RoomPlayer& room) {
   const std::map<int, std::string_view> pointedAt{{17, "jas4"}, {18, "pimsy4"}, {19, "liam4"}, {20, "akito4"}};
   room.press("cookies");
-  room.dropOn(pointedAt.at(room.player().clip("hand1").currentFrame()));
+  const std::string_view eater = pointedAt.at(room.player().clip("hand1").currentFrame());
+  room.dropOn(eater);
+  return eater;
 }
 
 inline Walkthrough photosWalkthrough() {
