@@ -64,7 +64,7 @@ Clip& Clip::child(std::string_view path) const {
   Clip* found = find(path);
   if (found == nullptr) {
     throw std::logic_error("no clip " + std::string(path) + " in \"" + this->path() + "\" on frame " +
-                           std::to_string(frame_) + " " + std::string(currentLabel()));
+                           std::to_string(currentFrame()) + " " + std::string(currentLabel()));
   }
   return *found;
 }
@@ -111,6 +111,7 @@ void Clip::removeFromParent() {
 }
 
 void Clip::setPresence(Presence presence) {
+  settle();
   presence_ = presence;
   joinPlayingClips();
   for (const auto& child : children_) child->setPresence(presence);

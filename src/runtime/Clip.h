@@ -84,7 +84,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // The timeline
 
-  int currentFrame() const { return frame_; }
+  int currentFrame() const;
   int totalFrames() const { return length_; }
   // The nearest label at or before the current frame, or "".
   std::string_view currentLabel() const;
@@ -94,13 +94,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool isPlaying() const { return playing_; }
 
   void play();
-  void stop() { playing_ = false; }
+  void stop();
   // Makes the frame's children and runs their scripts and its own before it returns; the frame that already shows
   // restarts nothing. A number beyond either end means that end.
   void gotoAndStop(Frame frame);
   void gotoAndPlay(Frame frame);
-  void nextFrame() { gotoAndStop(frame_ + 1); }
-  void prevFrame() { gotoAndStop(frame_ - 1); }
+  void nextFrame() { gotoAndStop(currentFrame() + 1); }
+  void prevFrame() { gotoAndStop(currentFrame() - 1); }
 
   // Runs each time the clip arrives on the frame, after the scripts that were added before.
   void addFrameScript(Frame frame, Script script);
@@ -167,6 +167,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   bool removed() const { return presence_ == Presence::removed; }
   bool isRunning() const { return playing_ && length_ > 1 && onStage(); }
+  // A loop that nothing watches frame by frame need not be visited on each tick: its frame follows from the ticks.
+  bool canCoast() const;
+  void startCoasting();
+  // Fixes the frame that a coasting clip has come to, before anything changes it or its timeline, and puts it back on
+  // the list.
+  void settle();
   void joinPlayingClips();
   int frameNumber(Frame frame) const;
   void stretchInStep(int written, int frames);
@@ -206,11 +212,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<std::shared_ptr<Clip>> children_;
   Presence presence_ = Presence::notYetShown;
 
-  int frame_ = 1;
+  int frame_ = 1;  // while coasting, the frame on which it set off
   int length_;
   bool playing_;
   bool listed_ = false;  // among the stage's playing clips
   bool stretched_ = false;
+  bool coasting_ = false;    // running, but off the stage's list
   std::uint64_t arrivedOn_;  // the tick on which it came to this frame
   std::uint64_t madeOn_;
   unsigned arrivals_ = 0;  // tells a script's caller that the script sent the clip elsewhere

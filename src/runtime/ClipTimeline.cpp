@@ -6,8 +6,14 @@
 
 namespace duskmoor {
 
+int Clip::currentFrame() const {
+  if (!coasting_) return frame_;
+  const std::uint64_t passed = stage().ticks() - arrivedOn_;
+  return static_cast<int>((static_cast<std::uint64_t>(frame_ - 1) + passed) % static_cast<std::uint64_t>(length_)) + 1;
+}
+
 std::string_view Clip::currentLabel() const {
-  const auto next = std::ranges::upper_bound(symbol_.labels, frame_, {}, &Label::frame);
+  const auto next = std::ranges::upper_bound(symbol_.labels, currentFrame(), {}, &Label::frame);
   return next == symbol_.labels.begin() ? std::string_view() : (next - 1)->name;
 }
 
@@ -31,7 +37,7 @@ void Clip::requireFrame(Frame frame) const {
 }
 
 Moment Clip::moment(double betweenTicks) const {
-  return {&symbol_, length_, frame_ + (playing_ && length_ > 1 ? betweenTicks : 0)};
+  return {&symbol_, length_, currentFrame() + (playing_ && length_ > 1 ? betweenTicks : 0)};
 }
 
 void Clip::play() {
@@ -39,18 +45,42 @@ void Clip::play() {
   joinPlayingClips();
 }
 
+void Clip::stop() {
+  settle();
+  playing_ = false;
+}
+
+bool Clip::canCoast() const {
+  return scripts_.empty() && (stretched_ || symbol_.stops.empty()) && !symbol_.layersChange && symbol_.motions.empty();
+}
+
+void Clip::startCoasting() {
+  coasting_ = true;
+  listed_ = false;
+}
+
+void Clip::settle() {
+  if (!coasting_) return;
+  frame_ = currentFrame();
+  arrivedOn_ = stage().ticks();
+  coasting_ = false;
+  joinPlayingClips();
+}
+
 void Clip::joinPlayingClips() {
-  if (!isRunning() || std::exchange(listed_, true)) return;
+  if (coasting_ || !isRunning() || std::exchange(listed_, true)) return;
   stage().playing_.push_back(weak_from_this());
 }
 
 void Clip::gotoAndStop(Frame frame) {
+  settle();
   const int number = frameNumber(frame);
   playing_ = false;
   if (number != frame_) enterFrame(number);
 }
 
 void Clip::gotoAndPlay(Frame frame) {
+  settle();
   const int number = frameNumber(frame);
   play();
   if (number != frame_) enterFrame(number);
@@ -58,6 +88,7 @@ void Clip::gotoAndPlay(Frame frame) {
 
 void Clip::addFrameScript(Frame frame, Script script) {
   requireFrame(frame);
+  settle();
   scripts_.emplace(frameNumber(frame), std::move(script));
 }
 
@@ -66,6 +97,7 @@ void Clip::addScriptToEveryFrame(const Script& script) {
 }
 
 void Clip::stretchTo(int frames) {
+  settle();
   if (symbol_.frames > 1) stretchInStep(symbol_.frames, frames);
   length_ = std::max(frames, 1);
   frame_ = std::min(frame_, length_);
@@ -76,6 +108,7 @@ void Clip::stretchTo(int frames) {
 // Descendants that were written to the same length are meant to play in step.
 void Clip::stretchInStep(int written, int frames) {
   for (const auto& child : children_) {
+    child->settle();
     if (child->symbol_.frames == written && child->playing_ && child->frame_ == 1) child->length_ = std::max(frames, 1);
     child->stretchInStep(written, frames);
   }
@@ -93,7 +126,7 @@ void Clip::prepareAnimation(Frame state, Script setUp) {
     throw std::logic_error(path() + " has no animation in its state " + std::to_string(frame));
   }
   const auto added = animationSetUps_.emplace(frame, std::move(setUp));
-  if (frame != frame_) return;
+  if (frame != currentFrame()) return;
   const auto shown = std::ranges::find_if(
       children_, [](const auto& child) { return child->layer_ != nullptr && child->layer_->isAnimation; });
   if (shown == children_.end()) return;

@@ -66,6 +66,7 @@ void Stage::advanceTimelines() {
     if (!clip) continue;
     clip->advance();
     clip->listed_ = clip->isRunning();
+    if (clip->listed_ && clip->canCoast()) clip->startCoasting();
     if (!clip->listed_) playing_[index].reset();
   }
   std::erase_if(playing_, [](const auto& clip) { return clip.expired(); });

@@ -42,6 +42,37 @@ TEST_F(Timeline, AClipThatIsMadeOrSentDuringAStepDoesNotGoOnInIt) {
   EXPECT_EQ(root.child("clock").currentFrame(), 1) << "it starts over after its last frame";
 }
 
+// A loop with no scripts is left off the stage's list, and works out its frame from the ticks that have passed.
+TEST_F(Timeline, ALoopThatNobodyWatchesKeepsTimeAndStopsWhereItIsTold) {
+  Clip& root = play(actor);
+  Clip& clock = root.child("clock");
+  tick(7);
+  EXPECT_EQ(clock.currentFrame(), 3);
+
+  const std::shared_ptr<Clip> kept = clock.shared_from_this();
+  clock.removeFromParent();
+  tick(4);
+  root.addChild(kept);
+  EXPECT_EQ(clock.currentFrame(), 3) << "off the stage, it waits";
+  tick(3);
+  EXPECT_EQ(clock.currentFrame(), 1);
+
+  clock.stop();
+  tick(3);
+  EXPECT_EQ(clock.currentFrame(), 1);
+  clock.play();
+  tick();
+  EXPECT_EQ(clock.currentFrame(), 2);
+
+  clock.addFrameScript(5, logs("five"));
+  tick(2);
+  EXPECT_TRUE(log.empty());
+  tick();
+  EXPECT_THAT(log, ElementsAre("five"));
+  tick(5);
+  EXPECT_THAT(log, ElementsAre("five", "five"));
+}
+
 TEST_F(Timeline, GoingToAFrameRunsItsScriptsAtOnceAndRestartsOnlyWhatIsNew) {
   Clip& pose = play(actor).child("pose");
   pose.addFrameScript("wave", logs("pose"));
