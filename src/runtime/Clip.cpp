@@ -104,6 +104,7 @@ void Clip::adopt(std::shared_ptr<Clip> clip, std::size_t index) {
 
 void Clip::removeFromParent() {
   if (parent_ == nullptr) return;
+  if (layer_ != nullptr) parent_->layersDisturbed_ = true;  // it may show again on the next frame
   stage().removed_.push_back(shared_from_this());
   std::erase(parent_->children_, stage().removed_.back());
   parent_ = nullptr;

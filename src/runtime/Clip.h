@@ -179,6 +179,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool stopsOn(int frame) const;
   void advance();
   void enterFrame(int frame);
+  bool changesLayers(const Moment& before) const;
+  void disturbLayer();
   void placeLayers();
   void place(const Layer& layer, const std::optional<Moment>& previousPose);
   void attach(const Attachment& attachment);
@@ -217,8 +219,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_;
   bool listed_ = false;  // among the stage's playing clips
   bool stretched_ = false;
-  bool coasting_ = false;    // running, but off the stage's list
-  std::uint64_t arrivedOn_;  // the tick on which it came to this frame
+  bool coasting_ = false;         // running, but off the stage's list
+  bool layersDisturbed_ = false;  // code has removed a child of a layer, or sent one to another frame
+  std::uint64_t arrivedOn_;       // the tick on which it came to this frame
   std::uint64_t madeOn_;
   unsigned arrivals_ = 0;  // tells a script's caller that the script sent the clip elsewhere
   std::optional<Moment> previousPose_;

@@ -67,6 +67,11 @@ void Clip::settle() {
   joinPlayingClips();
 }
 
+// The parent puts a child that its layer keys back on the keyed frame.
+void Clip::disturbLayer() {
+  if (parent_ != nullptr && layer_ != nullptr && layer_->animation.shows.size() > 1) parent_->layersDisturbed_ = true;
+}
+
 void Clip::joinPlayingClips() {
   if (coasting_ || !isRunning() || std::exchange(listed_, true)) return;
   stage().playing_.push_back(weak_from_this());
@@ -74,6 +79,7 @@ void Clip::joinPlayingClips() {
 
 void Clip::gotoAndStop(Frame frame) {
   settle();
+  disturbLayer();
   const int number = frameNumber(frame);
   playing_ = false;
   if (number != frame_) enterFrame(number);
@@ -81,6 +87,7 @@ void Clip::gotoAndStop(Frame frame) {
 
 void Clip::gotoAndPlay(Frame frame) {
   settle();
+  disturbLayer();
   const int number = frameNumber(frame);
   play();
   if (number != frame_) enterFrame(number);
@@ -145,7 +152,7 @@ void Clip::enterFrame(int frame) {
   const unsigned arrival = ++arrivals_;
   if (stopsOn(frame)) playing_ = false;
 
-  if (arrival == 1 || symbol_.layersChange) placeLayers();
+  if (arrival == 1 || changesLayers(before)) placeLayers();
   if (arrival != arrivals_) return;
   if (arrival == 1) {
     for (const Attachment& attachment : symbol_.attachments) attach(attachment);
@@ -154,6 +161,14 @@ void Clip::enterFrame(int frame) {
     showKeyedFramesBelow();
   }
   runScripts();
+}
+
+// A step from one written frame to the next needs the layers looked at only where the movie changes them.
+bool Clip::changesLayers(const Moment& before) const {
+  if (!symbol_.layersChange) return false;
+  if (layersDisturbed_) return true;
+  const bool stepped = length_ == symbol_.frames && frame_ == static_cast<int>(before.frame) + 1;
+  return !stepped || symbol_.layersChangeOn[frame_];
 }
 
 void Clip::placeLayers() {
@@ -171,6 +186,8 @@ void Clip::placeLayers() {
     if (child.layer_->isAnimation && !child.symbol_.motions.empty()) previousPose = child.moment();
     child.removeFromParent();
   }
+  // What this did so far disturbs nothing; what the scripts of new children do may.
+  layersDisturbed_ = false;
 
   for (const Layer& layer : symbol_.layers) {
     // A layer of all frames that is missing later on was removed by code, and stays away.

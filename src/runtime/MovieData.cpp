@@ -45,6 +45,15 @@ void MovieData::derive() {
   for (Symbol& symbol : symbols) {
     symbol.layersChange = std::ranges::any_of(
         symbol.layers, [](const Layer& layer) { return !layer.frames.empty() || layer.animation.shows.size() > 1; });
+    if (!symbol.layersChange) continue;
+    symbol.layersChangeOn.assign(static_cast<std::size_t>(symbol.frames) + 1, true);
+    for (int frame = 2; frame <= symbol.frames; ++frame) {
+      symbol.layersChangeOn[frame] = std::ranges::any_of(symbol.layers, [&](const Layer& layer) {
+        const auto keyedNow = [&](const ShowKey& key) { return key.frame > frame - 1 && key.frame <= frame; };
+        return layer.existsOn(frame) != layer.existsOn(frame - 1) ||
+               (layer.animation.shows.size() > 1 && std::ranges::any_of(layer.animation.shows, keyedNow));
+      });
+    }
   }
 }
 

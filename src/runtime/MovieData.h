@@ -160,7 +160,8 @@ struct Symbol {
   Presses presses = Presses::all;
   bool handCursor = false;
 
-  bool layersChange = false;  // derived: some come, go or change their frame as it plays
+  bool layersChange = false;         // derived: some come, go or change their frame as it plays
+  std::vector<bool> layersChangeOn;  // derived, by frame: whether stepping onto it from the one before changes any
 
   std::optional<int> findFrame(std::string_view labelOrDigits) const;
 };

@@ -73,6 +73,27 @@ TEST_F(Timeline, ALoopThatNobodyWatchesKeepsTimeAndStopsWhereItIsTold) {
   EXPECT_THAT(log, ElementsAre("five", "five"));
 }
 
+// Layers are looked at only on the frames where the movie changes them, or after code has meddled with them.
+TEST_F(Timeline, ALayerComesAndGoesOnItsFramesAndComesBackAfterCodeRemovedIt) {
+  Clip& root = play(R"(
+Root:
+  frames: 6
+  layers: [{name: spark, use: square, during: [2, 4]}]
+)");
+  EXPECT_EQ(root.find("spark"), nullptr);
+  tick();
+  ASSERT_NE(root.find("spark"), nullptr);
+  root.child("spark").removeFromParent();
+  tick();
+  EXPECT_NE(root.find("spark"), nullptr) << "frame 3 shows it again";
+  tick();
+  EXPECT_NE(root.find("spark"), nullptr);
+  tick();
+  EXPECT_EQ(root.find("spark"), nullptr) << "frame 5 is past its last";
+  tick(3);
+  EXPECT_NE(root.find("spark"), nullptr) << "the loop came round to frame 2";
+}
+
 TEST_F(Timeline, GoingToAFrameRunsItsScriptsAtOnceAndRestartsOnlyWhatIsNew) {
   Clip& pose = play(actor).child("pose");
   pose.addFrameScript("wave", logs("pose"));
