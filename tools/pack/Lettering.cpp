@@ -41,6 +41,21 @@ Object<PangoLayout> layOut(const std::string& text, double size, double wrapWidt
   return layout;
 }
 
+// The narrowest width that breaks the text into no more lines than `wrapWidth` does, so that the last line is not left
+// with a word on its own.
+Object<PangoLayout> layOutEvenly(const std::string& text, double size, double wrapWidth) {
+  Object<PangoLayout> layout = layOut(text, size, wrapWidth);
+  const int lines = pango_layout_get_line_count(layout.get());
+  if (wrapWidth <= 0 || lines < 2) return layout;
+  double narrow = wrapWidth / lines;
+  double wide = wrapWidth;
+  while (wide - narrow > 1) {
+    const double middle = (narrow + wide) / 2;
+    (pango_layout_get_line_count(layOut(text, size, middle).get()) > lines ? narrow : wide) = middle;
+  }
+  return layOut(text, size, wide);
+}
+
 Rect extents(PangoLayout* layout) {
   PangoRectangle box;
   pango_layout_get_extents(layout, nullptr, &box);
@@ -65,7 +80,7 @@ Lettering::Lettering(const Node& clip)
 }
 
 Bitmap Lettering::paint(const std::string& text) const {
-  const Object<PangoLayout> layout = layOut(text, size_, wrapWidth_);
+  const Object<PangoLayout> layout = layOutEvenly(text, size_, wrapWidth_);
   const Rect box = extents(layout.get());
   const Point half{box.width() / 2 + size_, box.height() / 2 + size_};
   return Bitmap::paint({-half.x, -half.y, half.x, half.y}, standardDensity, [&](cairo_t* cairo) {
