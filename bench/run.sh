@@ -6,6 +6,7 @@ cd "$1"
 
 export SDL_RENDER_VSYNC=0 ALSOFT_DRIVERS=null
 printf 'level 13\nshot backdrop.png\n' | ./duskmoor-drive --size 1600x960 >/dev/null
+./bench-script > bench-script.txt
 
 # Prints the seconds to the first picture of each of several launches.
 launches() {
@@ -20,6 +21,7 @@ launches() {
 jq -rn -f "$bench/report.jq" \
   --argjson launches "{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}" \
   --argjson bare "$(./bench-bare backdrop.png --benchmark_format=json)" \
-  --argjson game "$(./bench-script | ./bench-game --benchmark_format=json "${@:2}" | tee bench-game.json)" \
+  --argjson game "$(./bench-game --benchmark_format=json "${@:2}" < bench-script.txt | tee bench-game.json)" \
+  --argjson ticks "$(./bench-ticks --benchmark_format=json < bench-script.txt)" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
 echo "A whole game was played. Every level's figures are in $1/bench-game.json."

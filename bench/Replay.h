@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frame/Duskmoor.h"
+#include "runtime/Stage.h"
+
+// Plays back the input that bench-script printed, for the programs that time the game.
+namespace duskmoor {
+
+struct ScriptEvent {
+  std::uint64_t tick = 0;
+  std::string what;  // down, move or up
+  Point at;
+};
+
+std::vector<ScriptEvent> readScript(std::istream& input);
+
+// The milliseconds of every tick and of the frame after it, while one level or screen showed.
+struct Times {
+  std::vector<double> ticks;
+  std::vector<double> frames;
+};
+
+template <class Work>
+double millisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double mean(std::span<const double> values);
+
+// Ticks by hand, timing each tick and calling `betweenTicks` after it. Throws unless the game ends won.
+std::map<std::string, Times> replay(std::span<const ScriptEvent> script, Stage& stage, const Duskmoor& game,
+                                    const std::function<void(Times&)>& betweenTicks);
+
+}  // namespace duskmoor
