@@ -69,9 +69,10 @@ Matrix Renderer::stretchToCanvas(const Rect& area) const {
 // Each call costs the software renderer some 15 µs that no other thread can share, so a quad joins an earlier batch of
 // its kind when nothing drawn since then overlaps it: that changes no pixel.
 Renderer::Batch& Renderer::batchFor(const Kind& kind, const Rect& box) {
-  for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-    if (batch->kind == kind) return *batch;
-    if (batch->overlaps(box)) break;
+  for (std::size_t index = batches_.size(); index-- > 0;) {
+    Batch& batch = batches_[index];
+    if (batch.kind == kind) return batch;
+    if (batch.overlaps(box)) break;
   }
   return batches_.emplace_back(Batch{.kind = kind, .bounds = box});
 }

@@ -71,6 +71,7 @@ void TextureCache::loadMissing() {
   }
   std::ranges::sort(missing, std::greater{}, [](const auto& load) { return load.first->width * load.first->height; });
   std::vector<std::future<SdlPtr<SDL_Surface>>> decoded;
+  decoded.reserve(missing.size());
   for (const auto& [texture, entry] : missing) {
     decoded.push_back(std::async(std::launch::async, decode, texture->png.read(), premultiplied_));
   }
