@@ -67,6 +67,26 @@ TEST(TattooRoom, ATattooShowsOnlyOncePaintedAndThenStays) {
   EXPECT_TRUE(player.shows("pimsy4.tattoo"));
 }
 
+TEST(TattooRoom, BothBooksGoBackOnceReadAndTheSecondIsNotPickedAgain) {
+  Player player;
+  RoomPlayer room(player, tattooWalkthrough());
+  room.playUntil(L, "wantBook");
+  room.playMove();
+  EXPECT_FALSE(player.shows("hitBook"));
+  room.playUntil(M, "wantJake");
+  EXPECT_TRUE(player.shows("book"));
+  ASSERT_TRUE(player.shows("hitBook"));
+
+  EXPECT_FALSE(player.canPress("hitBook"));
+  const int score = room.score();
+  player.dropOn("hitBook");  // a tap on the middle of the book
+  player.tick(20);
+  EXPECT_EQ(room.carried(), nullptr);
+  EXPECT_EQ(room.score(), score);
+  room.finish();
+  EXPECT_EQ(player.state().scoreArr[7].score, 2800);
+}
+
 TEST(TattooRoom, TheGhostVoiceGoesOnThroughPimsysThoughtWhichSheDoesNotTireOf) {
   Player player;
   RoomPlayer room(player, tattooWalkthrough());

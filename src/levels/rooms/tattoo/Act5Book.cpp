@@ -70,7 +70,8 @@ void Step7_Duskmoor::readTogether() {
 void Step7_Duskmoor::bookClosed() {
   pose({"jake3", "pimsy3"}, "goFar");
   pose("liam3", "normal");
-  show({"book"});
+  // Both books go back where they came from; the second takes no press without a wish for it.
+  show({"book", "hitBook"});
 }
 
 void Step7_Duskmoor::manCallsThem() {
