@@ -163,6 +163,32 @@ TEST(CostumesRoom, TheLipZoomCoversTheRoomAndKeepsTheLastColourChosen) {
   EXPECT_EQ(room.score(), score + 100);
 }
 
+TEST(CostumesRoom, TheLashesStayOnHerOnceTheyAreOnAndShowInTheLipCloseUp) {
+  std::set<bool> orders;
+  for (std::uint64_t seed = 1; seed <= 30 && orders.size() < 2; ++seed) {
+    Player player({.seed = seed});
+    RoomPlayer room(player, costumesWalkthrough());
+    room.playUntil(P, "wantLipColor");
+    const bool lashesFirst = comesBefore(room, "P wantEyeLashes", "P wantLipColor");
+    if (!orders.insert(lashesFirst).second) continue;
+    SCOPED_TRACE(lashesFirst ? "lashes first" : "lips first");
+    const std::string_view before = lashesFirst ? "on" : "off";
+    EXPECT_EQ(player.label("pimsy3.lashesMc"), before);
+
+    player.tap("hitLipColrBox");
+    player.waitForLabel("faceZoom", "lipsColoLabel");
+    EXPECT_EQ(player.label("faceZoom.lashesMc"), before);
+    room.press("greenLip");
+    player.tap("faceZoom.btnBack");
+    EXPECT_EQ(player.label("faceZoom.lashesMc"), before) << "as the close-up goes";
+
+    room.playUntil(L, "wantEars");  // in the head mask
+    player.tick(70);
+    EXPECT_EQ(player.label("pimsy3.lashesMc"), "on");
+  }
+  EXPECT_EQ(orders.size(), 2U);
+}
+
 TEST(CostumesRoom, TheHairBandWaitsItsTurnAndTheHeadMaskStaysPutDown) {
   Player player;
   RoomPlayer room(player, costumesWalkthrough());

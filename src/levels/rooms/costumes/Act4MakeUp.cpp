@@ -170,6 +170,7 @@ void Step9_Duskmoor::whiteWraperDone() {
 void Step9_Duskmoor::zoomOutEyesDone() {
   pose("faceZoom", "blank");
   canPick = true;
+  wardrobe_.putOnLashes();
   pose("pimsy3", "laughEyes");
   laugh({"laugh"}, &Self::randomOrder2);
 }

@@ -68,7 +68,8 @@ Point bubbleTip(std::string_view pose) {
 }  // namespace
 
 Step9_Duskmoor::Step9_Duskmoor(Duskmoor& document) : Room(document, values()) {
-  for (const auto* name : {"pimsy", "pimsy1", "pimsy2", "pimsy3", "pimsy4", "pimsy5", "Dpimsy", "Djodi", "liam3"}) {
+  for (const auto* name :
+       {"pimsy", "pimsy1", "pimsy2", "pimsy3", "pimsy4", "pimsy5", "Dpimsy", "Djodi", "liam3", "faceZoom"}) {
     wardrobe_.add(child(name));
   }
 

@@ -26,12 +26,18 @@ void Wardrobe::changeLiamsHead(std::string_view headLiamFrame) {
   dressAll();
 }
 
+void Wardrobe::putOnLashes() {
+  lashesFrame_ = "on";
+  dressAll();
+}
+
 void Wardrobe::dressAll() const {
   for (const Clip* pose : poses_) changeBabyAnim(*pose);
 }
 
 void Wardrobe::changeBabyAnim(const Clip& pose) const {
   showParts(pose, {"headLiamMc"}, headLiamFrame_);
+  showParts(pose, {"lashesMc"}, lashesFrame_);
 
   const Clip* baby = pose.find("baby");
   if (baby == nullptr) return;

@@ -40,6 +40,8 @@ class Wardrobe {
 
   void changePimsyAction(const Costume& costume);
   void changeLiamsHead(std::string_view headLiamFrame);
+  // They stay on through every change of costume, and show in her close-ups too.
+  void putOnLashes();
 
  private:
   void changeBabyAnim(const Clip& pose) const;
@@ -48,6 +50,7 @@ class Wardrobe {
   std::vector<const Clip*> poses_;
   Costume costume_;
   std::string_view headLiamFrame_ = "fr_normal";
+  std::string_view lashesFrame_ = "off";
 };
 
 }  // namespace duskmoor
