@@ -66,7 +66,7 @@ void Hands::pickUp(Clip& carryClip) {
   carryClip.setPresses(Presses::none);
   carryClip.setVisible(true);
   carryClip.moveTo(carryClip.stage().pointer());
-  carryClip.startDrag();
+  carryClip.startDrag(Clip::DragLimit::stage);
   attachHand();
 }
 

@@ -174,14 +174,15 @@ Point Clip::pointer() const {
   return Scene().toStage(*this).inverse().value_or(Matrix{}) * stage().pointer();
 }
 
-void Clip::startDrag() {
+void Clip::startDrag(DragLimit limit) {
   stopDrag();
-  stage().dragged_.push_back(weak_from_this());
-  moveTo(parent_ != nullptr ? parent_->pointer() : stage().pointer());
+  stage().dragged_.push_back({weak_from_this(), limit});
+  stage().follow(*this, limit);
 }
 
 void Clip::stopDrag() {
-  std::erase_if(stage().dragged_, [&](const auto& clip) { return clip.expired() || clip.lock().get() == this; });
+  std::erase_if(stage().dragged_,
+                [&](const auto& dragged) { return dragged.clip.expired() || dragged.clip.lock().get() == this; });
 }
 
 }  // namespace duskmoor

@@ -154,7 +154,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Point pointer() const;
 
   // While dragged, the clip's origin stays on the pointer, between ticks too. Several clips can be dragged at once.
-  void startDrag();
+  // One kept on the stage is moved in from an edge that it would reach past, so that all of a carried thing shows.
+  enum class DragLimit { none, stage };
+  void startDrag(DragLimit limit = DragLimit::none);
   void stopDrag();
 
  private:

@@ -1,5 +1,6 @@
 #include "runtime/Stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/Scene.h"
@@ -95,11 +96,27 @@ std::shared_ptr<Tween> Stage::tween(Clip& clip, Tween::Goal goal) {
   return tweens_.emplace_back(std::make_shared<Tween>(clip, std::move(goal), tickRate_));
 }
 
+void Stage::follow(Clip& clip, Clip::DragLimit limit) const {
+  if (clip.parent() == nullptr) return;
+  clip.moveTo(clip.parent()->pointer());
+  const std::optional<Rect> box = clip.bounds();
+  if (limit != Clip::DragLimit::stage || !box) return;
+
+  // Past the left or the top edge first, should it be larger than the stage.
+  const auto inward = [](double low, double high, double min, double max) {
+    return low < min ? min - low : std::min(0.0, max - high);
+  };
+  const Point shift{inward(box->left, box->right, area_.left, area_.right),
+                    inward(box->top, box->bottom, area_.top, area_.bottom)};
+  const auto toParent = Scene().toStage(*clip.parent()).inverse();
+  if (!toParent || (shift.x == 0 && shift.y == 0)) return;
+  clip.moveTo(*toParent * (Scene().toStage(*clip.parent()) * clip.position() + shift));
+}
+
 void Stage::movePointer(Point position) {
   pointer_ = position;
   for (const auto& dragged : dragged_) {
-    const auto clip = dragged.lock();
-    if (clip && clip->parent() != nullptr) clip->moveTo(clip->parent()->pointer());
+    if (const auto clip = dragged.clip.lock()) follow(*clip, dragged.limit);
   }
   const auto left = std::exchange(hovered_, watch(clipAt(position))).lock();
   if (left != hovered_.lock()) bubble(left.get(), &ClipEvents::out);

@@ -97,6 +97,8 @@ class Stage {
   using PointerSignal = Signal<const PointerEvent&> ClipEvents::*;
 
   void movePointer(Point position);
+  // Moves a dragged clip to the pointer.
+  void follow(Clip& clip, Clip::DragLimit limit) const;
   void bubble(Clip* target, PointerSignal signal);
   void advanceTimelines();
   void sendFrameEvent();
@@ -121,7 +123,11 @@ class Stage {
   bool buttonDown_ = false;
   std::weak_ptr<Clip> hovered_;
   std::weak_ptr<Clip> pressed_;
-  std::vector<std::weak_ptr<Clip>> dragged_;
+  struct Dragged {
+    std::weak_ptr<Clip> clip;
+    Clip::DragLimit limit = Clip::DragLimit::none;
+  };
+  std::vector<Dragged> dragged_;
 
   std::vector<std::shared_ptr<Clip>> removed_;  // kept alive until the frame or event is over
   std::shared_ptr<Clip> root_;

@@ -106,6 +106,22 @@ TEST_F(Pointer, ADraggedClipIsOnThePressBeforeThePressIsHandled) {
   EXPECT_THAT(hoop.position(), IsAt(40, 50));
 }
 
+TEST_F(Pointer, AClipKeptOnTheStageIsDraggedInFromTheEdges) {
+  Clip& hoop = root.child("hoop");
+  Clip& knob = root.child("toy").child("knob");
+  Clip& plank = root.child("plank");
+  hoop.startDrag(Clip::DragLimit::stage);
+  knob.startDrag(Clip::DragLimit::stage);
+  plank.startDrag();
+  stage.pointerMove({5, 470});
+  EXPECT_EQ(hoop.bounds()->left, 0);
+  EXPECT_EQ(hoop.bounds()->bottom, 480);
+  EXPECT_THAT(knob.position(), IsAt(-190, 370)) << "in the toy's own points";
+  EXPECT_THAT(plank.position(), IsAt(5, 470));
+  stage.pointerMove({400, 240});
+  EXPECT_THAT(hoop.position(), IsAt(400, 240));
+}
+
 TEST_F(Pointer, ASnapshotKeepsItsPictureAndCoversWhatLiesBeneath) {
   const auto still = root.child("toy").snapshot({0, 0, 250, 480});
   still->setName("still");
