@@ -99,8 +99,8 @@ std::shared_ptr<Tween> Stage::tween(Clip& clip, Tween::Goal goal) {
 void Stage::follow(Clip& clip, Clip::DragLimit limit) const {
   if (clip.parent() == nullptr) return;
   clip.moveTo(clip.parent()->pointer());
-  const std::optional<Rect> box = clip.bounds();
-  if (limit != Clip::DragLimit::stage || !box) return;
+  const std::optional<Rect> box = limit == Clip::DragLimit::stage ? clip.bounds() : std::nullopt;
+  if (!box) return;
 
   // Past the left or the top edge first, should it be larger than the stage.
   const auto inward = [](double low, double high, double min, double max) {
@@ -108,9 +108,10 @@ void Stage::follow(Clip& clip, Clip::DragLimit limit) const {
   };
   const Point shift{inward(box->left, box->right, area_.left, area_.right),
                     inward(box->top, box->bottom, area_.top, area_.bottom)};
-  const auto toParent = Scene().toStage(*clip.parent()).inverse();
+  const Matrix toStage = Scene().toStage(*clip.parent());
+  const auto toParent = toStage.inverse();
   if (!toParent || (shift.x == 0 && shift.y == 0)) return;
-  clip.moveTo(*toParent * (Scene().toStage(*clip.parent()) * clip.position() + shift));
+  clip.moveTo(*toParent * (toStage * clip.position() + shift));
 }
 
 void Stage::movePointer(Point position) {
