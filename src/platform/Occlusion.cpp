@@ -1,6 +1,7 @@
 #include "platform/Occlusion.h"
 
 #include <algorithm>
+#include <array>
 
 namespace duskmoor {
 namespace {
@@ -14,6 +15,35 @@ bool isUpright(const Sprite& sprite) {
 
 Rect shownPart(const Sprite& sprite, const Rect& part, const Rect& area) {
   return (sprite.matrix * part).intersected(sprite.crop ? sprite.crop->intersected(area) : area);
+}
+
+// The largest upright rectangle about the middle of a turned core, in the shape of the box around it, that lies
+// wholly inside the core.
+Rect uprightInside(const Matrix& matrix, const Rect& core) {
+  const auto toPicture = matrix.inverse();
+  if (!toPicture) return {};
+  const Rect box = matrix * core;
+  const Point middle = box.centre();
+  const auto within = [&](double share) {
+    const Point half{box.width() / 2 * share, box.height() / 2 * share};
+    return std::ranges::all_of(std::array{Point{-1, -1}, Point{1, -1}, Point{1, 1}, Point{-1, 1}}, [&](Point corner) {
+      return core.contains(*toPicture * (middle + Point{corner.x * half.x, corner.y * half.y}));
+    });
+  };
+  double fits = 0;
+  double fitsNot = 1;
+  for (int step = 0; step < 8; ++step) {
+    const double share = (fits + fitsNot) / 2;
+    (within(share) ? fits : fitsNot) = share;
+  }
+  const Point half{box.width() / 2 * fits, box.height() / 2 * fits};
+  return {middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
+}
+
+// What of the area a sprite's core hides.
+Rect hiddenBy(const Sprite& sprite, const Rect& core, const Rect& area) {
+  const Rect shown = sprite.crop ? sprite.crop->intersected(area) : area;
+  return (isUpright(sprite) ? sprite.matrix * core : uprightInside(sprite.matrix, core)).intersected(shown);
 }
 
 // `worth` is the least area to cut out.
@@ -38,7 +68,7 @@ std::vector<Rect> partsToDraw(const Sprite& sprite, const std::vector<Rect>& cov
   const auto toPicture = sprite.matrix.inverse();
   if (!toPicture || !isUpright(sprite)) return parts;
   const double worth = worthCutting * std::abs(toPicture->a * toPicture->d);
-  cutOut(parts, sprite.picture->gap, worth);
+  for (const Rect& gap : sprite.picture->gaps) cutOut(parts, gap, worth);
   for (const Rect& cover : covers) cutOut(parts, *toPicture * cover, worth);
   return parts;
 }
@@ -64,9 +94,12 @@ std::vector<Piece> visiblePieces(const DrawList& sprites, const Rect& area) {
 
     for (const Rect& part : partsToDraw(sprite, covers)) pieces.push_back({&sprite, part});
     if (hidesAll(sprite, area)) break;
-    // A little smaller, since a crop ends on whole pixels.
-    const Rect cover = shownPart(sprite, sprite.picture->core, area).inset(1);
-    if (sprite.opacity >= 1 && isUpright(sprite) && cover.area() >= worthCutting) covers.push_back(cover);
+    if (sprite.opacity < 1) continue;
+    for (const Rect& core : sprite.picture->cores) {
+      // A little smaller, since a crop ends on whole pixels.
+      const Rect cover = hiddenBy(sprite, core, area).inset(1);
+      if (cover.area() >= worthCutting) covers.push_back(cover);
+    }
   }
   std::ranges::reverse(pieces);
   return pieces;

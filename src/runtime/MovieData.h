@@ -30,12 +30,12 @@ struct Picture {
   static constexpr int maskCell = 2;  // points
 
   int page = 0;
-  Rect source;          // pixels of the page
-  Rect bounds;          // points around the origin
-  bool opaque = false;  // needs no blending
-  int mask = 0;         // its first byte in the movie's masks: one bit for each cell, row by row
-  Rect core;            // the largest part of `bounds` that hides what is behind it; it may be empty
-  Rect gap;             // the largest part that shows nothing
+  Rect source;              // pixels of the page
+  Rect bounds;              // points around the origin
+  bool opaque = false;      // needs no blending
+  int mask = 0;             // its first byte in the movie's masks: one bit for each cell, row by row
+  std::vector<Rect> cores;  // parts of `bounds` that hide what is behind them, the largest first
+  std::vector<Rect> gaps;   // parts that show nothing
 
   int maskColumns() const;
   int maskRows() const;

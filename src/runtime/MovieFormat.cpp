@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int version = 1;
+constexpr int version = 2;
 
 // A record is stored as the array of these fields, which parses several times faster than an object would.
 // clang-format off
@@ -19,7 +19,7 @@ auto fields(Point& v) { return std::tie(v.x, v.y); }
 auto fields(Rect& v) { return std::tie(v.left, v.top, v.right, v.bottom); }
 auto fields(Placement& v) { return std::tie(v.x, v.y, v.scaleX, v.scaleY, v.rotation, v.opacity, v.z); }
 auto fields(Page& v) { return std::tie(v.file, v.width, v.height); }
-auto fields(Picture& v) { return std::tie(v.page, v.source, v.bounds, v.mask, v.opaque, v.core, v.gap); }
+auto fields(Picture& v) { return std::tie(v.page, v.source, v.bounds, v.mask, v.opaque, v.cores, v.gaps); }
 auto fields(Glyph& v) { return std::tie(v.picture, v.advance); }
 auto fields(TextField& v) { return std::tie(v.text, v.anchor, v.glyphs); }
 auto fields(Key& v) { return std::tie(v.frame, v.value, v.ease); }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int gutter = 1;  // repeats a picture's edge, so that filtering never reaches a neighbour
 constexpr int largestPage = 2048;
+// Of what hides, or shows nothing. More would cut what is drawn into more pieces than it saves in pixels.
+constexpr std::size_t patchesAPicture = 4;
+constexpr double leastPatch = 400;  // square points
 
 using Rgba = std::array<std::uint8_t, 4>;
 
@@ -161,8 +164,8 @@ Atlas Atlas::of(const std::vector<Bitmap>& bitmaps) {
                  .source = {left, top, left + bitmap.width, top + bitmap.height},
                  .bounds = bitmap.bounds,
                  .opaque = bitmap.opaque(),
-                 .core = bitmap.largestPatch(255),
-                 .gap = bitmap.largestPatch(0)};
+                 .cores = bitmap.patches(255, patchesAPicture, leastPatch),
+                 .gaps = bitmap.patches(0, patchesAPicture, leastPatch)};
       addMask(bitmap, picture, atlas.data.masks);
     }
     atlas.data.pages.push_back({.width = layout.width, .height = layout.height});

@@ -41,6 +41,26 @@ Bitmap trimmed(const Bitmap& whole) {
                                   std::min(bottom + 1, whole.height));
 }
 
+// In pixels, of those for which `matches` holds.
+Rect largestRectangle(int width, int height, const std::function<bool(int, int)>& matches) {
+  Rect best;
+  std::vector<int> heights(width + 1);  // of the matching pixels that end in this row
+  for (int y = 0; y < height; ++y) {
+    std::vector<int> rising;  // columns whose rectangles are still open to the right
+    for (int x = 0; x <= width; ++x) {
+      heights[x] = x < width && matches(x, y) ? heights[x] + 1 : 0;
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int high = heights[rising.back()];
+        rising.pop_back();
+        const Rect patch{rising.empty() ? 0.0 : rising.back() + 1.0, y + 1.0 - high, 1.0 * x, y + 1.0};
+        if (patch.area() > best.area()) best = patch;
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 Bitmap Bitmap::paint(const Rect& reach, double density, const std::function<void(cairo_t*)>& draw) {
@@ -67,25 +87,26 @@ bool Bitmap::opaque() const {
   return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24U == 255; });
 }
 
-Rect Bitmap::largestPatch(std::uint32_t alpha) const {
-  Rect best;
-  std::vector<int> heights(width + 1);  // of the matching pixels that end in this row
-  for (int y = 0; y < height; ++y) {
-    std::vector<int> rising;  // columns whose rectangles are still open to the right
-    for (int x = 0; x <= width; ++x) {
-      heights[x] = x < width && at(x, y) >> 24U == alpha ? heights[x] + 1 : 0;
-      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-        const int high = heights[rising.back()];
-        rising.pop_back();
-        const Rect patch{rising.empty() ? 0.0 : rising.back() + 1.0, y + 1.0 - high, 1.0 * x, y + 1.0};
-        if (patch.area() > best.area()) best = patch;
-      }
-      rising.push_back(x);
+// Each is the largest rectangle of pixels with this alpha that no earlier one holds.
+std::vector<Rect> Bitmap::patches(std::uint32_t alpha, std::size_t most, double leastArea) const {
+  std::vector<bool> taken(pixels.size());
+  const auto matches = [&](int x, int y) {
+    return at(x, y) >> 24U == alpha && !taken[static_cast<std::size_t>(y) * width + x];
+  };
+  const double pointsAPixel = bounds.width() / width;
+  std::vector<Rect> found;
+  while (found.size() < most) {
+    const Rect best = largestRectangle(width, height, matches);
+    // Filtering blends the rim with its neighbours.
+    const Rect inner = best.inset(1);
+    if (inner.empty() || inner.area() * pointsAPixel * pointsAPixel < leastArea) break;
+    found.push_back(Matrix{pointsAPixel, 0, 0, pointsAPixel, bounds.left, bounds.top} * inner);
+    for (auto y = static_cast<std::size_t>(best.top); y < static_cast<std::size_t>(best.bottom); ++y) {
+      std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y * width + static_cast<std::size_t>(best.left)),
+                  static_cast<std::ptrdiff_t>(best.width()), true);
     }
   }
-  const double pointsAPixel = bounds.width() / width;
-  const Rect patch = Matrix{pointsAPixel, 0, 0, pointsAPixel, bounds.left, bounds.top} * best.inset(1);
-  return best.inset(1).empty() ? Rect{} : patch;
+  return found;
 }
 
 }  // namespace duskmoor::pack

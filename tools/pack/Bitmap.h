@@ -24,8 +24,9 @@ struct Bitmap {
 
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool opaque() const;
-  // The largest rectangle, in points, in which all pixels have this alpha, also once they are filtered.
-  Rect largestPatch(std::uint32_t alpha) const;
+  // Up to `most` rectangles, in points and apart, in which all pixels have this alpha, also once they are filtered;
+  // the largest first, none smaller than `leastArea` square points.
+  std::vector<Rect> patches(std::uint32_t alpha, std::size_t most, double leastArea) const;
 };
 
 }  // namespace duskmoor::pack

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* bakingVersion = "4";                   // raise it when baking changes
+constexpr const char* bakingVersion = "5";                   // raise it when baking changes
 constexpr std::string_view viewBoxMark = "0 0 8.000 8.000";  // replaced for each picture
 
 using Document = std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>;
