@@ -42,7 +42,7 @@ void Renderer::draw(const DrawList& sprites, const Rect& area) {
   for (const Piece& piece : pieces) {
     const Sprite& sprite = *piece.sprite;
     const Rect box = (sprite.matrix * piece.part).inset(-overlapMargin);
-    batchFor({sprite.texture, !isSolid(sprite), sprite.crop}, box).add(quadOf(piece, toPixels), box);
+    batchFor({textures_[*sprite.texture].sheet, !isSolid(sprite), sprite.crop}, box).add(quadOf(piece, toPixels), box);
   }
   for (const Batch& batch : batches_) submit(batch, toPixels);
 }
@@ -92,15 +92,15 @@ std::array<SDL_Vertex, 6> Renderer::quadOf(const Piece& piece, const Matrix& toP
   const Sprite& sprite = *piece.sprite;
   const Matrix matrix = toPixels * sprite.matrix;
   const SDL_Color colour = colourOf(sprite, textures_.premultiplied());
+  const PagePlace& page = textures_[*sprite.texture];
   const auto corner = [&](double Rect::*x, double Rect::*y) {
     const Rect& bounds = sprite.picture->bounds;
     const Rect& source = sprite.picture->source;
     const Point point{piece.part.*x, piece.part.*y};
-    const Point pixel =
-        Point{source.left, source.top} + Point{(point.x - bounds.left) * source.width() / bounds.width(),
-                                               (point.y - bounds.top) * source.height() / bounds.height()};
-    return SDL_Vertex{toSdl(matrix * point), colour,
-                      toSdl(Point{pixel.x / sprite.texture->width, pixel.y / sprite.texture->height})};
+    const Point pixel = page.offset + Point{source.left, source.top} +
+                        Point{(point.x - bounds.left) * source.width() / bounds.width(),
+                              (point.y - bounds.top) * source.height() / bounds.height()};
+    return SDL_Vertex{toSdl(matrix * point), colour, toSdl(Point{pixel.x / page.width, pixel.y / page.height})};
   };
   const SDL_Vertex topLeft = corner(&Rect::left, &Rect::top);
   const SDL_Vertex bottomRight = corner(&Rect::right, &Rect::bottom);
@@ -109,7 +109,7 @@ std::array<SDL_Vertex, 6> Renderer::quadOf(const Piece& piece, const Matrix& toP
 }
 
 void Renderer::submit(const Batch& batch, const Matrix& toPixels) {
-  SDL_Texture& texture = textures_[*batch.kind.texture];
+  SDL_Texture& texture = *batch.kind.sheet;
   SDL_SetTextureBlendMode(&texture, batch.kind.blended ? textures_.blendMode() : SDL_BLENDMODE_NONE);
   const SDL_Rect crop = toSdl(toPixels * batch.kind.crop.value_or(Rect{}));
   SDL_RenderSetClipRect(&canvas_, batch.kind.crop ? &crop : nullptr);

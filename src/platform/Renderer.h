@@ -24,7 +24,7 @@ class Renderer {
  private:
   // Sprites that agree in these can be drawn in one call.
   struct Kind {
-    const Texture* texture = nullptr;
+    SDL_Texture* sheet = nullptr;
     bool blended = true;
     std::optional<Rect> crop;
 

@@ -103,6 +103,20 @@ TEST_P(Drawing, HoldsOnlyTheTexturesOfTheScene) {
   EXPECT_EQ(renderer.textures().size(), 1U);
 }
 
+TEST_P(Drawing, PagesLoadedTogetherShareATextureUntilANewSceneShowsLittleOfIt) {
+  const Texture thirdPage = page;
+  renderer.draw({{&page, &orange}, {&otherPage, &orange, {.a = 0.5}, 1, 0}, {&thirdPage, &veil, {.tx = 60}}}, area);
+  EXPECT_EQ(renderer.textures().sheets(), 1U);
+  EXPECT_THAT(colourAt(50, 25), isColour(0, 0, 0));
+  EXPECT_THAT(colourAt(110, 25), isColour(255, 128, 0));
+  EXPECT_THAT(colourAt(140, 25), isColour(255, 191, 128));
+
+  renderer.textures().sceneChanged();
+  renderer.draw({{&thirdPage, &veil}}, area);
+  EXPECT_EQ(renderer.textures()[thirdPage].width, 16) << "loaded again alone";
+  EXPECT_THAT(colourAt(20, 25), isColour(142, 137, 153)) << "the veil over the night";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, Drawing, testing::Values("opengl", "software"),
                          [](const auto& test) { return std::string(test.param); });
 
