@@ -190,6 +190,9 @@ void TextureCache::loadMissing() {
   for (std::size_t index = missing.size(); index-- > 0;) {
     const SdlPtr<SDL_Surface> pixels = decoded[index].get();
     const auto& [sheet, spot] = spots.at(missing[index]);
+    if (pixels->w != spot.page->width || pixels->h != spot.page->height) {
+      throw LoadError("a page is not of the size that its movie gives");
+    }
     const SheetLayout& layout = layouts[sheet];
     if (!sheets[sheet]) sheets[sheet] = makeSheet(layout.width, layout.height);
     const SDL_Rect where{spot.x, spot.y, pixels->w, pixels->h};

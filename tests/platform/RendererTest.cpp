@@ -117,6 +117,11 @@ TEST_P(Drawing, PagesLoadedTogetherShareATextureUntilANewSceneShowsLittleOfIt) {
   EXPECT_THAT(colourAt(20, 25), isColour(142, 137, 153)) << "the veil over the night";
 }
 
+TEST_P(Drawing, APageOfAnotherSizeThanItsMovieGivesIsALoadError) {
+  const Texture wrong{page.png, 32, 8};
+  EXPECT_THROW(renderer.draw({{&wrong, &orange}}, area), LoadError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, Drawing, testing::Values("opengl", "software"),
                          [](const auto& test) { return std::string(test.param); });
 
