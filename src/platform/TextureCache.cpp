@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <future>
-#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "runtime/Packing.h"
 
 namespace duskmoor {
 namespace {
@@ -42,95 +43,36 @@ SdlPtr<SDL_Surface> decode(const Bytes& png, bool premultiplied) {
   return surface;
 }
 
-struct Spot {
-  const Texture* page;
-  int x;
-  int y;
-};
-
-struct SheetLayout {
-  int width = 0;
-  int height = 0;
-  std::vector<Spot> spots;
-};
-
-// Sheets of shelves, the tallest pages first, none taller than `largest` unless a page is.
-std::vector<SheetLayout> shelved(std::span<const Texture* const> pages, int width, int largest) {
-  std::vector<SheetLayout> sheets(1);
-  int x = 0;
-  int shelfTop = 0;
-  int shelfHeight = 0;
-  for (const Texture* page : pages) {
-    if (x > 0 && x + page->width > width) {
-      shelfTop += shelfHeight;
-      x = 0;
-      shelfHeight = 0;
-    }
-    if (shelfTop > 0 && shelfTop + page->height > largest) {
-      sheets.emplace_back();
-      shelfTop = 0;
-    }
-    SheetLayout& sheet = sheets.back();
-    sheet.spots.push_back({page, x, shelfTop});
-    x += page->width;
-    shelfHeight = std::max(shelfHeight, page->height);
-    sheet.width = std::max(sheet.width, x);
-    sheet.height = std::max(sheet.height, shelfTop + shelfHeight);
-  }
-  return sheets;
-}
-
-// The fewest sheets, and of those the least area, of a few widths tried.
-std::vector<SheetLayout> shelvedTightly(std::vector<const Texture*> pages, int largest) {
-  std::ranges::stable_sort(pages, std::greater{}, &Texture::height);
-  const int widest = std::ranges::max(pages, {}, &Texture::width)->width;
-  const auto cost = [](const std::vector<SheetLayout>& sheets) {
-    double area = 0;
-    for (const SheetLayout& sheet : sheets) area += 1.0 * sheet.width * sheet.height;
-    return std::pair{sheets.size(), area};
-  };
-  std::vector<SheetLayout> best = shelved(pages, std::max(widest, largest), largest);
-  for (const int width : {widest, 1024, 1536, 2048, 3072}) {
-    if (width < widest || width > largest) continue;
-    std::vector<SheetLayout> tried = shelved(pages, width, largest);
-    if (cost(tried) < cost(best)) best = std::move(tried);
-  }
-  return best;
-}
+// As large as the largest page, which every renderer that the game runs on takes.
+constexpr int largestSheet = 2048;
 
 // Only small pages share a sheet. A sheet takes all its memory at once, before its pages are decoded, so large ones
 // would hold too much at once; and it is the many small pages that cost the software renderer time.
-std::vector<SheetLayout> layOut(std::span<const Texture* const> pages, int largest) {
+std::vector<Sheet> layOut(std::span<const Texture* const> pages) {
   constexpr int largePage = 1 << 18;  // pixels
-  std::vector<SheetLayout> sheets;
-  std::vector<const Texture*> small;
-  for (const Texture* page : pages) {
-    if (page->width * page->height < largePage) {
-      small.push_back(page);
+  std::vector<Sheet> sheets;
+  std::vector<std::size_t> small;
+  std::vector<Size> sizes;
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const Texture& page = *pages[index];
+    if (page.width * page.height < largePage) {
+      small.push_back(index);
+      sizes.push_back({page.width, page.height});
     } else {
-      sheets.push_back({.width = page->width, .height = page->height, .spots = {{page, 0, 0}}});
+      sheets.push_back({.width = page.width, .height = page.height, .spots = {{index, 0, 0}}});
     }
   }
-  if (!small.empty()) std::ranges::move(shelvedTightly(small, largest), std::back_inserter(sheets));
-  return sheets;
-}
-
-// Every renderer takes textures of this size, and a larger one would hold more than a scene needs.
-int largestSheetFor(SDL_Renderer& canvas) {
-  constexpr int enough = 4096;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&canvas, &info) != 0 || info.max_texture_width <= 0 || info.max_texture_height <= 0) {
-    return enough;
+  for (Sheet sheet : packSheets(sizes, largestSheet)) {
+    for (Spot& spot : sheet.spots) spot.item = small[spot.item];
+    sheets.push_back(std::move(sheet));
   }
-  return std::min({enough, info.max_texture_width, info.max_texture_height});
+  return sheets;
 }
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& canvas)
-    : canvas_(canvas),
-      premultiplied_(SDL_SetRenderDrawBlendMode(&canvas, premultipliedBlend()) == 0),
-      largestSheet_(largestSheetFor(canvas)) {
+    : canvas_(canvas), premultiplied_(SDL_SetRenderDrawBlendMode(&canvas, premultipliedBlend()) == 0) {
   IMG_Init(IMG_INIT_PNG);  // now, and not by several threads at once
 }
 
@@ -181,30 +123,31 @@ void TextureCache::loadMissing() {
     decoded.push_back(std::async(std::launch::async, decode, page->png.read(), premultiplied_));
   }
 
-  const std::vector<SheetLayout> layouts = layOut(missing, largestSheet_);
-  std::unordered_map<const Texture*, std::pair<std::size_t, Spot>> spots;
+  const std::vector<Sheet> layouts = layOut(missing);
+  std::vector<std::pair<std::size_t, Spot>> spots(missing.size());  // by page: its sheet, and where in it
   for (std::size_t sheet = 0; sheet < layouts.size(); ++sheet) {
-    for (const Spot& spot : layouts[sheet].spots) spots.emplace(spot.page, std::pair{sheet, spot});
+    for (const Spot& spot : layouts[sheet].spots) spots[spot.item] = {sheet, spot};
   }
   std::vector<std::shared_ptr<SDL_Texture>> sheets(layouts.size());
   for (std::size_t index = missing.size(); index-- > 0;) {
     const SdlPtr<SDL_Surface> pixels = decoded[index].get();
-    const auto& [sheet, spot] = spots.at(missing[index]);
-    if (pixels->w != spot.page->width || pixels->h != spot.page->height) {
+    const Texture& page = *missing[index];
+    if (pixels->w != page.width || pixels->h != page.height) {
       throw LoadError("a page is not of the size that its movie gives");
     }
-    const SheetLayout& layout = layouts[sheet];
+    const auto& [sheet, spot] = spots[index];
+    const Sheet& layout = layouts[sheet];
     if (!sheets[sheet]) sheets[sheet] = makeSheet(layout.width, layout.height);
     const SDL_Rect where{spot.x, spot.y, pixels->w, pixels->h};
     if (SDL_UpdateTexture(sheets[sheet].get(), &where, pixels->pixels, pixels->pitch) != 0) {
       throw SdlError("cannot fill a texture");
     }
-    entries_[spot.page] = {.sheet = sheets[sheet],
-                           .placed = {.sheet = sheets[sheet].get(),
-                                      .offset = {1.0 * spot.x, 1.0 * spot.y},
-                                      .width = 1.0 * layout.width,
-                                      .height = 1.0 * layout.height},
-                           .lastShown = frame_};
+    entries_[&page] = {.sheet = sheets[sheet],
+                       .placed = {.sheet = sheets[sheet].get(),
+                                  .offset = {1.0 * spot.x, 1.0 * spot.y},
+                                  .width = 1.0 * layout.width,
+                                  .height = 1.0 * layout.height},
+                       .lastShown = frame_};
   }
 }
 

@@ -52,7 +52,6 @@ class TextureCache {
 
   SDL_Renderer& canvas_;
   bool premultiplied_;
-  int largestSheet_;
   std::unordered_map<const Texture*, Entry> entries_;
   std::uint64_t frame_ = 0;
   bool sceneChanged_ = false;

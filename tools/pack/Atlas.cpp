@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
+
+#include "runtime/Packing.h"
 
 namespace duskmoor::pack {
 
@@ -18,58 +19,6 @@ constexpr std::size_t patchesAPicture = 4;
 constexpr double leastPatch = 400;  // square points
 
 using Rgba = std::array<std::uint8_t, 4>;
-
-struct Slot {
-  std::size_t bitmap;
-  int x;
-  int y;
-};
-
-struct Layout {
-  int width = 0;
-  int height = 0;
-  std::vector<Slot> slots;
-  std::vector<std::size_t> leftOver;
-};
-
-// Drops each bitmap, the tallest first, where the skyline is lowest.
-Layout layOut(const std::vector<Bitmap>& bitmaps, const std::vector<std::size_t>& order, int width) {
-  Layout layout;
-  std::vector<int> skyline(width);
-  for (const std::size_t index : order) {
-    const int wide = bitmaps[index].width + 2 * gutter;
-    const int high = bitmaps[index].height + 2 * gutter;
-    Slot best{index, 0, Atlas::largestSide};
-    for (int x = 0; x + wide <= width; ++x) {
-      if (x > 0 && skyline[x] == skyline[x - 1]) continue;
-      const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + wide);
-      if (y < best.y) best = {index, x, y};
-    }
-    if (best.y > 0 && best.y + high > largestPage) {
-      layout.leftOver.push_back(index);
-      continue;
-    }
-    std::fill_n(skyline.begin() + best.x, wide, best.y + high);
-    layout.width = std::max(layout.width, best.x + wide);
-    layout.height = std::max(layout.height, best.y + high);
-    layout.slots.push_back(best);
-  }
-  return layout;
-}
-
-Layout tightestLayout(const std::vector<Bitmap>& bitmaps, const std::vector<std::size_t>& order) {
-  int width = 0;
-  for (const std::size_t index : order) width = std::max(width, bitmaps[index].width + 2 * gutter);
-  const auto cost = [](const Layout& layout) {
-    return std::pair(layout.leftOver.size(), layout.width * layout.height);
-  };
-  Layout best = layOut(bitmaps, order, width);
-  for (width += 64; width <= largestPage; width += 64) {
-    Layout tried = layOut(bitmaps, order, width);
-    if (cost(tried) < cost(best)) best = std::move(tried);
-  }
-  return best;
-}
 
 // A clear pixel takes a neighbour's colour, or filtering would darken every edge.
 Rgba straightColour(const Bitmap& bitmap, int x, int y) {
@@ -116,18 +65,18 @@ Bytes writePng(const std::vector<Rgba>& pixels, int width, int height) {
   return png;
 }
 
-Bytes encodePng(const std::vector<Bitmap>& bitmaps, const Layout& layout) {
-  std::vector<Rgba> pixels(static_cast<std::size_t>(layout.width) * layout.height);
-  for (const Slot& slot : layout.slots) {
-    const Bitmap& bitmap = bitmaps[slot.bitmap];
+Bytes encodePng(const std::vector<Bitmap>& bitmaps, const Sheet& sheet) {
+  std::vector<Rgba> pixels(static_cast<std::size_t>(sheet.width) * sheet.height);
+  for (const Spot& spot : sheet.spots) {
+    const Bitmap& bitmap = bitmaps[spot.item];
     for (int y = 0; y < bitmap.height + 2 * gutter; ++y) {
       for (int x = 0; x < bitmap.width + 2 * gutter; ++x) {
-        pixels[static_cast<std::size_t>(slot.y + y) * layout.width + slot.x + x] =
+        pixels[static_cast<std::size_t>(spot.y + y) * sheet.width + spot.x + x] =
             straightColour(bitmap, x - gutter, y - gutter);
       }
     }
   }
-  return writePng(pixels, layout.width, layout.height);
+  return writePng(pixels, sheet.width, sheet.height);
 }
 
 // Faint paint, such as a glow, takes no presses.
@@ -149,17 +98,15 @@ void addMask(const Bitmap& bitmap, Picture& picture, Bytes& masks) {
 Atlas Atlas::of(const std::vector<Bitmap>& bitmaps) {
   Atlas atlas;
   atlas.data.pictures.resize(bitmaps.size());
-  std::vector<std::size_t> waiting(bitmaps.size());
-  std::iota(waiting.begin(), waiting.end(), 0);
-  std::ranges::stable_sort(waiting, std::greater(), [&](std::size_t index) { return bitmaps[index].height; });
-
-  while (!waiting.empty()) {
-    const Layout layout = tightestLayout(bitmaps, waiting);
-    for (const Slot& slot : layout.slots) {
-      const Bitmap& bitmap = bitmaps[slot.bitmap];
-      const double left = slot.x + gutter;
-      const double top = slot.y + gutter;
-      Picture& picture = atlas.data.pictures[slot.bitmap];
+  std::vector<Size> sizes;
+  sizes.reserve(bitmaps.size());
+  for (const Bitmap& bitmap : bitmaps) sizes.push_back({bitmap.width + 2 * gutter, bitmap.height + 2 * gutter});
+  for (const Sheet& sheet : packSheets(sizes, largestPage)) {
+    for (const Spot& spot : sheet.spots) {
+      const Bitmap& bitmap = bitmaps[spot.item];
+      const double left = spot.x + gutter;
+      const double top = spot.y + gutter;
+      Picture& picture = atlas.data.pictures[spot.item];
       picture = {.page = static_cast<int>(atlas.pngs.size()),
                  .source = {left, top, left + bitmap.width, top + bitmap.height},
                  .bounds = bitmap.bounds,
@@ -168,9 +115,8 @@ Atlas Atlas::of(const std::vector<Bitmap>& bitmaps) {
                  .gaps = bitmap.patches(0, patchesAPicture, leastPatch)};
       addMask(bitmap, picture, atlas.data.masks);
     }
-    atlas.data.pages.push_back({.width = layout.width, .height = layout.height});
-    atlas.pngs.push_back(encodePng(bitmaps, layout));
-    waiting = layout.leftOver;
+    atlas.data.pages.push_back({.width = sheet.width, .height = sheet.height});
+    atlas.pngs.push_back(encodePng(bitmaps, sheet));
   }
   return atlas;
 }
