@@ -42,7 +42,8 @@ void Renderer::draw(const DrawList& sprites, const Rect& area) {
   for (const Piece& piece : pieces) {
     const Sprite& sprite = *piece.sprite;
     const Rect box = (sprite.matrix * piece.part).inset(-overlapMargin);
-    batchFor({textures_[*sprite.texture].sheet, !isSolid(sprite), sprite.crop}, box).add(quadOf(piece, toPixels), box);
+    batchFor({textures_[*sprite.texture].sheet.get(), !isSolid(sprite), sprite.crop}, box)
+        .add(quadOf(piece, toPixels), box);
   }
   for (const Batch& batch : batches_) submit(batch, toPixels);
 }

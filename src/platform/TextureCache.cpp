@@ -82,7 +82,7 @@ SDL_BlendMode TextureCache::blendMode() const {
 
 std::size_t TextureCache::sheets() const {
   std::set<const SDL_Texture*> held;
-  for (const auto& [texture, entry] : entries_) held.insert(entry.sheet.get());
+  for (const auto& [texture, entry] : entries_) held.insert(entry.placed.sheet.get());
   return held.size();
 }
 
@@ -101,9 +101,12 @@ void TextureCache::freeUnused() {
   std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastShown > patience; });
   if (!newScene) return;
   std::unordered_map<const SDL_Texture*, double> shown;  // pixels
-  for (const auto& [texture, entry] : entries_) shown[entry.sheet.get()] += 1.0 * texture->width * texture->height;
+  for (const auto& [texture, entry] : entries_) {
+    shown[entry.placed.sheet.get()] += 1.0 * texture->width * texture->height;
+  }
   for (auto& [texture, entry] : entries_) {
-    if (entry.sheet && shown[entry.sheet.get()] < entry.placed.width * entry.placed.height / 2) entry.sheet.reset();
+    PagePlace& place = entry.placed;
+    if (place.sheet && shown[place.sheet.get()] < place.width * place.height / 2) place.sheet.reset();
   }
 }
 
@@ -113,7 +116,7 @@ void TextureCache::freeUnused() {
 void TextureCache::loadMissing() {
   std::vector<const Texture*> missing;
   for (const auto& [texture, entry] : entries_) {
-    if (!entry.sheet) missing.push_back(texture);
+    if (!entry.placed.sheet) missing.push_back(texture);
   }
   if (missing.empty()) return;
   std::ranges::sort(missing, std::greater{}, [](const Texture* page) { return page->width * page->height; });
@@ -142,8 +145,7 @@ void TextureCache::loadMissing() {
     if (SDL_UpdateTexture(sheets[sheet].get(), &where, pixels->pixels, pixels->pitch) != 0) {
       throw SdlError("cannot fill a texture");
     }
-    entries_[&page] = {.sheet = sheets[sheet],
-                       .placed = {.sheet = sheets[sheet].get(),
+    entries_[&page] = {.placed = {.sheet = sheets[sheet],
                                   .offset = {1.0 * spot.x, 1.0 * spot.y},
                                   .width = 1.0 * layout.width,
                                   .height = 1.0 * layout.height},

@@ -13,8 +13,8 @@ namespace duskmoor {
 
 // Where a page of pictures lies in the texture that holds it.
 struct PagePlace {
-  SDL_Texture* sheet = nullptr;
-  Point offset;  // pixels
+  std::shared_ptr<SDL_Texture> sheet;  // none while the page is to be loaded
+  Point offset;                        // pixels
   double width = 0;
   double height = 0;  // of the sheet
 };
@@ -41,7 +41,6 @@ class TextureCache {
 
  private:
   struct Entry {
-    std::shared_ptr<SDL_Texture> sheet;  // none while it is to be loaded
     PagePlace placed;
     std::uint64_t lastShown = 0;
   };
