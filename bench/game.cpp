@@ -31,9 +31,11 @@ void measureEntering(Application& application, MainClass& launcher, int level) {
       state.PauseTiming();
       launcher.loadedObject()->createWelcome();
       application.draw();
+      application.show();
       state.ResumeTiming();
       jumpToLevel(*launcher.loadedObject(), level);
       application.draw();
+      application.show();
     }
   });
 }
@@ -42,6 +44,7 @@ void measureGame() {
   Application application({}, GameSetup().seed);
   MainClass& launcher = startLauncher(application.stage());
   application.draw();
+  application.show();
   noteFirstPicture();
 
   measure("start", 1, [&](benchmark::State& state) {
@@ -49,6 +52,7 @@ void measureGame() {
       launcher.loadGameMovie();
       application.stage().finishLoads();
       application.draw();
+      application.show();
     }
   });
   measure("wholeGame", 1, [&](benchmark::State& state) {

@@ -36,6 +36,8 @@ void Application::run() {
   constexpr auto vsyncMargin = 1ms;
 
   input_.setActive(true);
+  draw();
+  show();  // the first picture at once, not a frame later
   for (auto frameStart = Clock::now(); !quitting_;) {
     handleEvents();
     runTicks();
@@ -51,9 +53,15 @@ void Application::run() {
   }
 }
 
+// A software driver draws on other threads, so the next frame is worked out while it still draws the last.
 void Application::draw() {
   window_.setHandCursor(stage_.wantsHandCursor());
-  renderer_.draw(stage_.draw(clock_.betweenTicks()), stage_.area());
+  renderer_.prepare(stage_.draw(clock_.betweenTicks()), stage_.area());
+  renderer_.present();
+  renderer_.start();
+}
+
+void Application::show() {
   renderer_.present();
 }
 

@@ -19,8 +19,10 @@ class Application : private System {
   OpenAlAudio& audio() { return audio_; }
   // Until the game or the player quits.
   void run();
-  // Shows the stage as it stands.
+  // Starts drawing the stage as it stands, and shows the frame drawn before.
   void draw();
+  // Shows the last frame drawn without waiting for the next.
+  void show();
 
  private:
   ScreenSize screenSize() const override { return window_.size(); }

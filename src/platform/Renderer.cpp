@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace duskmoor {
 namespace {
@@ -29,23 +30,44 @@ SDL_Rect toSdl(const Rect& rect) {
 
 }  // namespace
 
-void Renderer::draw(const DrawList& sprites, const Rect& area) {
+Renderer::Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&canvas_, &info);
+  if (std::string_view(info.name).starts_with("opengl")) {
+    glFlush_ =
+        reinterpret_cast<decltype(glFlush_)>(SDL_GL_GetProcAddress("glFlush"));  // NOLINT: how GL hands out functions
+  }
+}
+
+void Renderer::prepare(const DrawList& sprites, const Rect& area) {
   const std::vector<Piece> pieces = visiblePieces(sprites, area);
   textures_.prepare(pieces);
-  if (pieces.empty() || !hidesAll(*pieces.front().sprite, area)) {
-    SDL_SetRenderDrawColor(&canvas_, night.r, night.g, night.b, night.a);
-    SDL_RenderClear(&canvas_);
-  }
-
-  const Matrix toPixels = stretchToCanvas(area);
+  clears_ = pieces.empty() || !hidesAll(*pieces.front().sprite, area);
+  toPixels_ = stretchToCanvas(area);
   batches_.clear();
   for (const Piece& piece : pieces) {
     const Sprite& sprite = *piece.sprite;
     const Rect box = (sprite.matrix * piece.part).inset(-overlapMargin);
     batchFor({textures_[*sprite.texture].sheet.get(), !isSolid(sprite), sprite.crop}, box)
-        .add(quadOf(piece, toPixels), box);
+        .add(quadOf(piece, toPixels_), box);
   }
-  for (const Batch& batch : batches_) submit(batch, toPixels);
+}
+
+void Renderer::start() {
+  if (clears_) {
+    SDL_SetRenderDrawColor(&canvas_, night.r, night.g, night.b, night.a);
+    SDL_RenderClear(&canvas_);
+  }
+  for (const Batch& batch : batches_) submit(batch, toPixels_);
+  SDL_RenderFlush(&canvas_);
+  if (glFlush_ != nullptr) glFlush_();
+  started_ = true;
+}
+
+void Renderer::present() {
+  if (!started_) return;
+  SDL_RenderPresent(&canvas_);
+  started_ = false;
 }
 
 SdlPtr<SDL_Surface> Renderer::capture() const {

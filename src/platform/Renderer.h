@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_opengl.h>
+
 #include <array>
 #include <span>
 #include <vector>
@@ -12,10 +14,18 @@ namespace duskmoor {
 // Draws a stage's sprites, stretched to fill a canvas.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer& canvas) : canvas_(canvas), textures_(canvas) {}
+  explicit Renderer(SDL_Renderer& canvas);
 
-  void draw(const DrawList& sprites, const Rect& area);
-  void present() { SDL_RenderPresent(&canvas_); }
+  void draw(const DrawList& sprites, const Rect& area) {
+    prepare(sprites, area);
+    start();
+  }
+  // Works a frame out and loads its pages, but draws nothing yet, so that the frame before can still be shown.
+  void prepare(const DrawList& sprites, const Rect& area);
+  // Hands the prepared frame to the driver, which may go on drawing it after this returns.
+  void start();
+  // Shows the frame last started, once it is drawn. Does nothing if it is shown already.
+  void present();
   // What was drawn last, as R, G, B bytes. Call it before present.
   SdlPtr<SDL_Surface> capture() const;
 
@@ -47,7 +57,13 @@ class Renderer {
 
   SDL_Renderer& canvas_;
   TextureCache textures_;
+  void(APIENTRY* glFlush_)() = nullptr;  // without it, a GL driver starts on a frame only when it is shown
+  // The frame prepared
   std::vector<Batch> batches_;
+  Matrix toPixels_;
+  bool clears_ = false;
+
+  bool started_ = false;
 };
 
 }  // namespace duskmoor

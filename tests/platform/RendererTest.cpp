@@ -117,6 +117,19 @@ TEST_P(Drawing, PagesLoadedTogetherShareATextureUntilANewSceneShowsLittleOfIt) {
   EXPECT_THAT(colourAt(20, 25), isColour(142, 137, 153)) << "the veil over the night";
 }
 
+// The frame before is shown between the two, so working a frame out must not yet touch the screen.
+TEST_P(Drawing, PreparingAFrameDrawsNothingUntilItIsStarted) {
+  renderer.draw({{&page, &orange}}, area);
+  renderer.prepare({{&otherPage, &orange, {.a = 0.5}, 1, 0}}, area);
+  EXPECT_THAT(colourAt(150, 25), isColour(255, 128, 0)) << "not yet cleared";
+  EXPECT_EQ(renderer.textures().size(), 2U) << "but its page is loaded";
+
+  renderer.present();
+  renderer.start();
+  EXPECT_THAT(colourAt(50, 25), isColour(0, 0, 0));
+  EXPECT_THAT(colourAt(150, 25), isColour(0x1d, 0x12, 0x33)) << "the night behind the stage";
+}
+
 TEST_P(Drawing, APageOfAnotherSizeThanItsMovieGivesIsALoadError) {
   const Texture wrong{page.png, 32, 8};
   EXPECT_THROW(renderer.draw({{&wrong, &orange}}, area), LoadError);
