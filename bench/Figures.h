@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -19,6 +20,21 @@ inline void notePeakMemory(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+template <class Work>
+double millisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A frame's time, as the least of three drawings of it: whatever else the machine does can only add to it.
+template <class Draw>
+double frameMilliseconds(Draw draw) {
+  double least = millisecondsOf(draw);
+  for (int again = 1; again < 3; ++again) least = std::min(least, millisecondsOf(draw));
+  return least;
 }
 
 template <class Body>

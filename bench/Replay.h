@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "frame/Duskmoor.h"
 #include "runtime/Stage.h"
 
@@ -27,13 +27,6 @@ struct Times {
   std::vector<double> ticks;
   std::vector<double> frames;
 };
-
-template <class Work>
-double millisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double mean(std::span<const double> values);
 

@@ -27,9 +27,15 @@ int main(int argc, char** argv) try {
   draw();
   noteFirstPicture();
 
-  measure("frame", 600, [&](benchmark::State& state) {
-    while (state.KeepRunning()) draw();
-  });
+  // Timed as the game's frames are.
+  benchmark::RegisterBenchmark("frame",
+                               [&](benchmark::State& state) {
+                                 for (auto _ : state) state.SetIterationTime(frameMilliseconds(draw) / 1000);
+                                 notePeakMemory(state);
+                               })
+      ->Iterations(600)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
 } catch (const std::exception& error) {

@@ -60,7 +60,7 @@ void measureGame() {
       const std::vector<ScriptEvent> script = readScript(std::cin);
       const auto drawn = replay(script, application.stage(), *launcher.loadedObject(), [&](Times& here) {
         application.audio().update();
-        here.frames.push_back(millisecondsOf([&] { application.draw(); }));
+        here.frames.push_back(frameMilliseconds([&] { application.draw(); }));
       });
       for (const auto& [where, times] : drawn) {
         state.counters["frame/" + where] = busiestScene(times.frames);

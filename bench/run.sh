@@ -18,10 +18,21 @@ launches() {
   done | jq -s .
 }
 
+# The machine's speed drifts over a run, so the bare window is timed before, between and after the game's runs, and
+# its middle figure is the one kept.
+bare() { ./bench-bare backdrop.png --benchmark_format=json >> bench-bare.json; }
+rm -f bench-bare.json
+bare
+launches="{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}"
+bare
+./bench-game --benchmark_format=json "${@:2}" < bench-script.txt > bench-game.json
+bare
+ticks=$(./bench-ticks --benchmark_format=json < bench-script.txt)
+
 jq -rn -f "$bench/report.jq" \
-  --argjson launches "{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}" \
-  --argjson bare "$(./bench-bare backdrop.png --benchmark_format=json)" \
-  --argjson game "$(./bench-game --benchmark_format=json "${@:2}" < bench-script.txt | tee bench-game.json)" \
-  --argjson ticks "$(./bench-ticks --benchmark_format=json < bench-script.txt)" \
+  --argjson launches "$launches" \
+  --argjson bare "$(jq -s 'sort_by(.benchmarks[] | select(.name | startswith("frame")) | .real_time) | .[1]' bench-bare.json)" \
+  --argjson game "$(cat bench-game.json)" \
+  --argjson ticks "$ticks" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
 echo "A whole game was played. Every level's figures are in $1/bench-game.json."
