@@ -25,14 +25,19 @@ rm -f bench-bare.json
 bare
 launches="{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}"
 bare
-./bench-game --benchmark_format=json "${@:2}" < bench-script.txt > bench-game.json
+rm -f bench-frames.txt
+./bench-game --benchmark_format=json --frames bench-frames.txt "${@:2}" < bench-script.txt > bench-game.json
 bare
 ticks=$(./bench-ticks --benchmark_format=json < bench-script.txt)
+# The same game again, in which each frame counts at the lesser of its two times.
+./bench-game --benchmark_format=json --benchmark_filter='^(start|wholeGame)' --frames bench-frames.txt \
+  "${@:2}" < bench-script.txt > bench-again.json
 
 jq -rn -f "$bench/report.jq" \
   --argjson launches "$launches" \
   --argjson bare "$(jq -s 'sort_by(.benchmarks[] | select(.name | startswith("frame")) | .real_time) | .[1]' bench-bare.json)" \
   --argjson game "$(cat bench-game.json)" \
+  --argjson again "$(cat bench-again.json)" \
   --argjson ticks "$ticks" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
-echo "A whole game was played. Every level's figures are in $1/bench-game.json."
+echo "A whole game was played twice. Every level's figures are in $1/bench-game.json and bench-again.json."
