@@ -13,8 +13,13 @@ bool isUpright(const Sprite& sprite) {
   return sprite.matrix.b == 0 && sprite.matrix.c == 0;
 }
 
+// Of the area, what the sprite's crop lets it draw on.
+Rect shownArea(const Sprite& sprite, const Rect& area) {
+  return sprite.crop ? sprite.crop->intersected(area) : area;
+}
+
 Rect shownPart(const Sprite& sprite, const Rect& part, const Rect& area) {
-  return (sprite.matrix * part).intersected(sprite.crop ? sprite.crop->intersected(area) : area);
+  return (sprite.matrix * part).intersected(shownArea(sprite, area));
 }
 
 // The largest upright rectangle about the middle of a turned core, in the shape of the box around it, that lies
@@ -42,8 +47,8 @@ Rect uprightInside(const Matrix& matrix, const Rect& core) {
 
 // What of the area a sprite's core hides.
 Rect hiddenBy(const Sprite& sprite, const Rect& core, const Rect& area) {
-  const Rect shown = sprite.crop ? sprite.crop->intersected(area) : area;
-  return (isUpright(sprite) ? sprite.matrix * core : uprightInside(sprite.matrix, core)).intersected(shown);
+  return isUpright(sprite) ? shownPart(sprite, core, area)
+                           : uprightInside(sprite.matrix, core).intersected(shownArea(sprite, area));
 }
 
 // `worth` is the least area to cut out.

@@ -4,6 +4,12 @@
 
 namespace duskmoor {
 
+// In whole pixels: of a screen, a page or a picture.
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
 struct Point {
   double x = 0;
   double y = 0;

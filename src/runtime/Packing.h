@@ -4,12 +4,9 @@
 #include <span>
 #include <vector>
 
-namespace duskmoor {
+#include "runtime/Geometry.h"
 
-struct Size {
-  int width = 0;
-  int height = 0;
-};
+namespace duskmoor {
 
 // Where one of the rectangles packed lies.
 struct Spot {

@@ -4,12 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/Geometry.h"
+
 namespace duskmoor {
 
-struct ScreenSize {
-  int width = 0;
-  int height = 0;
-};
+using ScreenSize = Size;
 
 // The system would not open a link.
 class SecurityError : public std::runtime_error {
