@@ -16,13 +16,15 @@ double mean(std::span<const double> values) {
 }
 
 std::map<std::string, Times> replay(std::span<const ScriptEvent> script, Stage& stage, const Duskmoor& game,
-                                    const std::function<void(Times&)>& betweenTicks) {
+                                    const std::function<void(const std::string& where, Times&)>& betweenTicks) {
   std::map<std::string, Times> times;
   for (const ScriptEvent& event : script) {
     while (stage.ticks() < event.tick) {
-      Times& here = times[game.level() != nullptr ? "level " + std::to_string(game.state().currentLevel) : "screens"];
+      const std::string where =
+          game.level() != nullptr ? "level " + std::to_string(game.state().currentLevel) : "screens";
+      Times& here = times[where];
       here.ticks.push_back(millisecondsOf([&] { stage.tick(); }));
-      betweenTicks(here);
+      betweenTicks(where, here);
     }
     if (event.what == "down") stage.pointerDown(event.at);
     if (event.what == "move") stage.pointerMove(event.at);

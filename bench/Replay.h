@@ -30,8 +30,9 @@ struct Times {
 
 double mean(std::span<const double> values);
 
-// Ticks by hand, timing each tick and calling `betweenTicks` after it. Throws unless the game ends won.
+// Ticks by hand, timing each tick and calling `betweenTicks` after it with the level or screen on show. Throws unless
+// the game ends won.
 std::map<std::string, Times> replay(std::span<const ScriptEvent> script, Stage& stage, const Duskmoor& game,
-                                    const std::function<void(Times&)>& betweenTicks);
+                                    const std::function<void(const std::string& where, Times&)>& betweenTicks);
 
 }  // namespace duskmoor

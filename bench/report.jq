@@ -1,5 +1,5 @@
-# The table that scripts/bench.sh prints. $bare and $game are the programs' results, $again the game's when played a
-# second time, $ticks those of the game without a window, $launches their times to the first picture in seconds, and
+# The table that scripts/bench.sh prints. $bare and $game are the programs' results, $scene the game's busiest scene
+# drawn alone, $ticks those of the game without a window, $launches their times to the first picture in seconds, and
 # $movies the size of the movie files in bytes.
 
 def median: sort | .[length / 2 | floor];
@@ -20,7 +20,7 @@ def row($what; $bare; $game; $limit):
 | ($bare | worst("frame").real_time) as $bareFrame
 | ("" | left(42)) + (["bare", "game", "at most"] | map(right(10)) | add),
   row("launch to first picture, ms"; $bareLaunch; $launches.game | median * 1000; $bareLaunch * 1.5),
-  ($again | worstInPlay("wholeGame"; "frame") | row("busiest scene, ms a frame" + place; $bareFrame; .value; $bareFrame * 2.5)),
+  ($scene | worstInPlay("scene"; "frame") | row("busiest scene, ms a frame" + place; $bareFrame; .value; $bareFrame * 2.5)),
   row("peak memory over a whole game, MiB"; $bare | peak; $game | peak; ($bare | peak) + 70),
   row("start click to welcome screen, ms"; null; $game | worst("start").real_time; 300),
   ($game | worst("enter") | row("entering a room, ms" + level; null; .real_time; 100)),

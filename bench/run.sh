@@ -18,26 +18,29 @@ launches() {
   done | jq -s .
 }
 
-# The machine's speed drifts over a run, so the bare window is timed before, between and after the game's runs, and
-# its middle figure is the one kept.
-bare() { ./bench-bare backdrop.png --benchmark_format=json >> bench-bare.json; }
-rm -f bench-bare.json
-bare
 launches="{\"bare\": $(launches ./bench-bare backdrop.png), \"game\": $(launches ./bench-game)}"
-bare
 rm -f bench-frames.txt
 ./bench-game --benchmark_format=json --frames bench-frames.txt "${@:2}" < bench-script.txt > bench-game.json
-bare
 ticks=$(./bench-ticks --benchmark_format=json < bench-script.txt)
-# The same game again, in which each frame counts at the lesser of its two times.
+# The same game again, in which each frame counts at the lesser of its two times, to find the busiest scene.
 ./bench-game --benchmark_format=json --benchmark_filter='^(start|wholeGame)' --frames bench-frames.txt \
   "${@:2}" < bench-script.txt > bench-again.json
 
+# The machine's speed drifts, so the busiest scene and the bare window are timed in turn, three times over, and the
+# middle figure of each is kept.
+rm -f bench-bare.json bench-scene.json
+for _ in 1 2 3; do
+  ./bench-bare backdrop.png --benchmark_format=json >> bench-bare.json
+  ./bench-game --benchmark_format=json --scene bench-frames.txt < bench-script.txt >> bench-scene.json
+done
+middle() { jq -s "sort_by($1) | .[1]" "$2"; }
+
 jq -rn -f "$bench/report.jq" \
   --argjson launches "$launches" \
-  --argjson bare "$(jq -s 'sort_by(.benchmarks[] | select(.name | startswith("frame")) | .real_time) | .[1]' bench-bare.json)" \
+  --argjson bare "$(middle '.benchmarks[0].real_time' bench-bare.json)" \
+  --argjson scene "$(middle '.benchmarks[0] | to_entries[] | select(.key | startswith("frame/")) | .value' bench-scene.json)" \
   --argjson game "$(cat bench-game.json)" \
-  --argjson again "$(cat bench-again.json)" \
   --argjson ticks "$ticks" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
-echo "A whole game was played twice. Every level's figures are in $1/bench-game.json and bench-again.json."
+echo "A whole game was played twice. Every level's figures are in $1/bench-game.json and bench-again.json, those of"
+echo "the busiest scene drawn alone in bench-scene.json, and those of the bare window in bench-bare.json."

@@ -17,7 +17,7 @@ int main(int argc, char** argv) try {
       HeadlessGame game;
       game.launcher().loadGameMovie();
       game.stage().finishLoads();
-      const auto hear = [&](Times&) { game.audio().pass(1.0 / game.stage().tickRate()); };
+      const auto hear = [&](const std::string&, Times&) { game.audio().pass(1.0 / game.stage().tickRate()); };
       for (const auto& [where, times] : replay(script, game.stage(), *game.document(), hear)) {
         state.counters["tick/" + where] = mean(times.ticks);
       }
