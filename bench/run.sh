@@ -27,18 +27,20 @@ ticks=$(./bench-ticks --benchmark_format=json < bench-script.txt)
   "${@:2}" < bench-script.txt > bench-again.json
 
 # The machine's speed drifts, so the busiest scene and the bare window are timed in turn, three times over, and the
-# middle figure of each is kept.
+# pair whose ratio is the middle one is kept.
 rm -f bench-bare.json bench-scene.json
 for _ in 1 2 3; do
   ./bench-bare backdrop.png --benchmark_format=json >> bench-bare.json
   ./bench-game --benchmark_format=json --scene bench-frames.txt < bench-script.txt >> bench-scene.json
 done
-middle() { jq -s "sort_by($1) | .[1]" "$2"; }
+pair=$(jq -n --slurpfile bare bench-bare.json --slurpfile scene bench-scene.json '
+  def frame: .benchmarks[0] | to_entries[] | select(.key | startswith("frame/")) | .value;
+  [range(3) | {bare: $bare[.], scene: $scene[.]}] | sort_by((.scene | frame) / .bare.benchmarks[0].real_time) | .[1]')
 
 jq -rn -f "$bench/report.jq" \
   --argjson launches "$launches" \
-  --argjson bare "$(middle '.benchmarks[0].real_time' bench-bare.json)" \
-  --argjson scene "$(middle '.benchmarks[0] | to_entries[] | select(.key | startswith("frame/")) | .value' bench-scene.json)" \
+  --argjson bare "$(jq .bare <<< "$pair")" \
+  --argjson scene "$(jq .scene <<< "$pair")" \
   --argjson game "$(cat bench-game.json)" \
   --argjson ticks "$ticks" \
   --argjson movies "$(cat Launcher.movie Duskmoor.movie | wc -c)"
