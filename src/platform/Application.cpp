@@ -1,18 +1,13 @@
 #include "platform/Application.h"
 
-#include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/Log.h"
-#include "platform/MovieFolder.h"
-#include "platform/WebLink.h"
 
 namespace duskmoor {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Left to itself, glibc learns to keep freed pictures for reuse, and the game grows by 60 MiB over a few scenes.
 void returnLargeBlocksToTheSystem() {
@@ -30,29 +25,6 @@ Application::Application(const Options& options, std::uint64_t seed)
   returnLargeBlocksToTheSystem();
 }
 
-void Application::run() {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto hiddenPeriod = 50ms;
-  constexpr auto vsyncMargin = 1ms;
-
-  input_.setActive(true);
-  draw();
-  show();  // the first picture at once, not a frame later
-  for (auto frameStart = Clock::now(); !quitting_;) {
-    handleEvents();
-    runTicks();
-    audio_.update();
-    const bool shown = window_.isShown();
-    if (shown) draw();
-
-    // With vsync the drawing has waited already. Drivers promise it and do not keep to it, so this never asks.
-    std::this_thread::sleep_until(frameStart + (shown ? window_.refreshPeriod() - vsyncMargin : hiddenPeriod));
-    const auto now = Clock::now();
-    clock_.pass(now - frameStart, stage_.tickRate());
-    frameStart = now;
-  }
-}
-
 // A software driver draws on other threads, so the next frame is worked out while it still draws the last.
 void Application::draw() {
   window_.setHandCursor(stage_.wantsHandCursor());
@@ -63,6 +35,12 @@ void Application::draw() {
 
 void Application::show() {
   renderer_.present();
+}
+
+void Application::update() {
+  handleEvents();
+  runTicks();
+  audio_.update();
 }
 
 void Application::handleEvents() {
@@ -85,30 +63,8 @@ void Application::survive(const std::function<void()>& step) {
   }
 }
 
-std::string Application::cpuArchitecture() const {
-#if defined(__arm__) || defined(__aarch64__)
-  return "ARM";
-#else
-  return "x86";
-#endif
-}
-
-std::filesystem::path Application::movieFolder() const {
-  return findMovieFolder();
-}
-
-void Application::keepAwake() {
-  SDL_DisableScreenSaver();
-}
-
 void Application::showPointer() {
   SDL_ShowCursor(SDL_ENABLE);
-}
-
-void Application::openLink(const std::string& url) {
-  requireWebLink(url);
-  // SDL hands the link to the opener as one argument; no shell reads it.
-  if (SDL_OpenURL(url.c_str()) != 0) throw SecurityError(SDL_GetError());
 }
 
 void Application::reportError(const std::string& message) {

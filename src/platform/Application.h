@@ -10,7 +10,8 @@
 
 namespace duskmoor {
 
-// A stage in a window, with speakers, in real time.
+// A stage in a window, with speakers, in real time. The frame loop and the services that differ between the desktop
+// and a browser page are each in a file of their own.
 class Application : private System {
  public:
   Application(const Options& options, std::uint64_t seed);
@@ -28,13 +29,16 @@ class Application : private System {
   ScreenSize screenSize() const override { return window_.size(); }
   std::string cpuArchitecture() const override;
   std::filesystem::path movieFolder() const override;
+  void fetch(const std::filesystem::path& file, std::function<void(bool fetched)> done) override;
   void keepAwake() override;
   void showPointer() override;
   void openLink(const std::string& url) override;
   void reclaimMemory() override { renderer_.textures().sceneChanged(); }
   void reportError(const std::string& message) override;
-  void quit() override { quitting_ = true; }
+  void quit() override;
 
+  // What a frame does before its drawing: input, then the ticks that are due, then the sound.
+  void update();
   void handleEvents();
   void runTicks();
   void survive(const std::function<void()>& step);

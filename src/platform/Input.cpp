@@ -90,9 +90,10 @@ void Input::handleFinger(const SDL_TouchFingerEvent& event) {
   }
 }
 
+// A page that is hidden and shown again may keep the focus all along.
 void Input::handleWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
-  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_SHOWN) setActive(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_HIDDEN) setActive(false);
 }
 
 void Input::handleDisplay(const SDL_DisplayEvent& event) {

@@ -1,12 +1,22 @@
 #include "platform/StreamedChannel.h"
 
 #include <AL/al.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/Log.h"
+
+// Not every OpenAL names these. The browser's knows the float format and ignores the request for direct channels.
+#ifndef AL_FORMAT_STEREO_FLOAT32
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#endif
+#ifndef AL_DIRECT_CHANNELS_SOFT
+#define AL_DIRECT_CHANNELS_SOFT 0x1033
+#endif
 
 namespace duskmoor {
 namespace {

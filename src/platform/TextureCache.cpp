@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Threads.h"
 #include "runtime/Packing.h"
 
 namespace duskmoor {
@@ -110,9 +111,9 @@ void TextureCache::freeUnused() {
   }
 }
 
-// The pages are decoded side by side, the largest first. The smallest are ready first, and each is put in its place as
-// soon as it is: a texture is made only then, since it takes its memory at once, so that few decoded pages and few
-// textures not yet filled are held at a time.
+// The pages are decoded side by side where there are threads, the largest first. The smallest are ready first, and each
+// is put in its place as soon as it is: a texture is made only then, since it takes its memory at once, so that few
+// decoded pages and few textures not yet filled are held at a time.
 void TextureCache::loadMissing() {
   std::vector<const Texture*> missing;
   for (const auto& [texture, entry] : entries_) {
@@ -123,7 +124,7 @@ void TextureCache::loadMissing() {
   std::vector<std::future<SdlPtr<SDL_Surface>>> decoded;
   decoded.reserve(missing.size());
   for (const Texture* page : missing) {
-    decoded.push_back(std::async(std::launch::async, decode, page->png.read(), premultiplied_));
+    decoded.push_back(std::async(besideTheFrame(), decode, page->png.read(), premultiplied_));
   }
 
   const std::vector<Sheet> layouts = layOut(missing);

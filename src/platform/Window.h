@@ -21,6 +21,9 @@ class Window {
   bool isShown() const;
   std::chrono::duration<double> refreshPeriod() const;
   void setHandCursor(bool shown);
+  // On a page: makes the window the largest that shows the area undistorted, which the page centres. A window of
+  // its own stretches the area to the size that the player gave it.
+  void fit(const Rect& area);
 
  private:
   struct Video {

@@ -35,16 +35,19 @@ Library& Stage::use(std::shared_ptr<const Movie> movie) {
 
 void Stage::load(std::filesystem::path file, std::function<void(Library&)> onLoaded,
                  std::function<void(const LoadError&)> onError) {
-  pendingLoads_.emplace_back(
-      [this, file = std::move(file), onLoaded = std::move(onLoaded), onError = std::move(onError)] {
-        std::shared_ptr<const Movie> movie;
-        try {
-          movie = std::make_shared<const Movie>(file);
-        } catch (const LoadError& error) {
-          return onError(error);
-        }
-        onLoaded(use(movie));
-      });
+  auto load = [this, file, onLoaded = std::move(onLoaded), onError = std::move(onError)](bool fetched) {
+    pendingLoads_.emplace_back([this, file, fetched, onLoaded, onError] {
+      std::shared_ptr<const Movie> movie;
+      try {
+        if (!fetched) throw LoadError("cannot fetch " + file.string());
+        movie = std::make_shared<const Movie>(file);
+      } catch (const LoadError& error) {
+        return onError(error);
+      }
+      onLoaded(use(movie));
+    });
+  };
+  system_.fetch(file, std::move(load));
 }
 
 void Stage::finishLoads() {

@@ -52,7 +52,7 @@ class Stage {
 
   // A movie stays in use for as long as the stage lives.
   Library& use(std::shared_ptr<const Movie> movie);
-  // Loads the file during the next tick, and calls one of the two.
+  // Loads the file during the next tick once the system has it at hand, and calls one of the two.
   void load(std::filesystem::path file, std::function<void(Library&)> onLoaded,
             std::function<void(const LoadError&)> onError);
   // Does so now, for a caller that must not let time pass.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,12 @@ class System {
   virtual std::string cpuArchitecture() const = 0;
   // The folder that holds the movie files.
   virtual std::filesystem::path movieFolder() const = 0;
+  // Makes a file of that folder readable where it has to come from elsewhere first, then says whether it could.
+  // Where the files are at hand, that is at once.
+  virtual void fetch(const std::filesystem::path& file, std::function<void(bool fetched)> done) {
+    (void)file;
+    done(true);
+  }
 
   virtual void keepAwake() = 0;
   virtual void showPointer() = 0;

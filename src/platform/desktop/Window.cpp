@@ -92,4 +92,6 @@ void Window::setHandCursor(bool shown) {
   if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
+void Window::fit(const Rect& /*area*/) {}
+
 }  // namespace duskmoor
