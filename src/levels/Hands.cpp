@@ -1,7 +1,9 @@
 #include "levels/Hands.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "frame/Duskmoor.h"
 #include "frame/PointerHand.h"
 #include "runtime/Stage.h"
 
@@ -45,6 +47,13 @@ void Hands::mark(const Clip& thing) {
     centre.y = chin + size / 2;
     while (centre.y > chin && !pressReaches(thing, centre)) centre.y -= 2;
   }
+  // Near an edge of the screen the ring shrinks, so that all of it shows, with a margin.
+  constexpr double margin = 6;
+  const Rect& screen = Duskmoor::area;
+  const double room =
+      std::min({centre.x - screen.left, screen.right - centre.x, centre.y - screen.top, screen.bottom - centre.y}) -
+      margin;
+  size = std::clamp(2 * room, 44.0, size);
   Placement& ring = glint_->placement();
   ring.scaleX = ring.scaleY = size / ringSize;
   ring.x = centre.x;
