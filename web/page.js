@@ -179,9 +179,12 @@
   }
 
   const launcher = download('Launcher.movie', () => {});
+  // ?seed=N replays the same game, as the desktop's --seed does.
+  const seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
     canvas,
     page,
+    arguments: seed ? ['--seed', seed] : [],
     preRun: [() => {
       Module.addRunDependency('launcher');
       launcher.then((bytes) => {

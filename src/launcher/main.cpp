@@ -15,7 +15,7 @@ int main(int argc, char** argv) try {
   } else if (options.version) {
     std::cout << "Duskmoor " DUSKMOOR_VERSION "\n";
   } else {
-    Application application(options, std::random_device{}());
+    Application application(options, options.seed.value_or(std::random_device{}()));
     startLauncher(application.stage());
     application.run();
   }

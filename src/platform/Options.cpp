@@ -38,6 +38,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
       options.help = true;
     } else if (*argument == "--version") {
       options.version = true;
+    } else if (*argument == "--seed") {
+      std::uint64_t seed = 0;
+      const std::string_view text = ++argument == arguments.end() ? std::string_view() : *argument;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError("--seed needs a whole number");
+      }
+      options.seed = seed;
     } else if (*argument == "--size") {
       if (++argument == arguments.end()) throw UsageError("--size needs a value, such as 1280x768");
       options.size = parseScreenSize(*argument);

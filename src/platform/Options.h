@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -23,6 +25,7 @@ struct Options {
       "\n"
       "  --size WxH     the size of the window (default 1280x768)\n"
       "  --fullscreen   fill the screen\n"
+      "  --seed N       the same game for the same number and the same presses\n"
       "  --help         show this text\n"
       "  --version      show the version\n"
       "\n"
@@ -30,6 +33,7 @@ struct Options {
 
   ScreenSize size = defaultScreenSize;
   bool fullscreen = false;
+  std::optional<std::uint64_t> seed;  // else a new game each time
   bool help = false;
   bool version = false;
 };

@@ -16,11 +16,17 @@ TEST(Options, TakeASizeAmongOthers) {
   EXPECT_EQ(options.size.height, 600);
   EXPECT_TRUE(options.fullscreen);
   EXPECT_FALSE(options.help || options.version);
+  EXPECT_FALSE(options.seed);
+  EXPECT_EQ(parseOptions(Words{"--seed", "18446744073709551615"}).seed, 18446744073709551615U);
 }
 
 TEST(Options, RefuseWhatMakesNoSense) {
   EXPECT_THROW(parseOptions(Words{"--loud"}), UsageError);
   EXPECT_THROW(parseOptions(Words{"--size"}), UsageError);
+  for (const char* seed : {"", "-1", "7up", "18446744073709551616"}) {
+    EXPECT_THROW(parseOptions(Words{"--seed", seed}), UsageError) << seed;
+  }
+  EXPECT_THROW(parseOptions(Words{"--seed"}), UsageError);
   for (const char* size :
        {"", "800", "800x", "x480", "0x480", "800x-480", "800x480x2", "99999999999x480", "9000x480"}) {
     EXPECT_THROW(parseOptions(Words{"--size", size}), UsageError) << size;
