@@ -144,6 +144,8 @@ void RoomPlayer::tick(int count) {
 void RoomPlayer::press(std::string_view path) {
   player_.waitForSpot(path, 100);
   checkTarget(path);
+  checkMargin(path);
+  if (player_.shows("glint")) checkMargin("glint");
   player_.tap(path);
 }
 
@@ -222,6 +224,14 @@ void RoomPlayer::checkTarget(std::string_view path) const {
   const Rect box = player_.clip(path).bounds().value_or(Rect{});
   EXPECT_TRUE(std::min(box.width(), box.height()) >= fingerSize - 0.01 && isInside(box, Duskmoor::area))
       << path << " is too small or not wholly on the screen: " << describe(box);
+}
+
+// A phone takes swipes from its edges, so a press there may never reach the game.
+void RoomPlayer::checkMargin(std::string_view path) const {
+  const double margin = walkthrough_.edgeMargin;
+  const Rect box = player_.clip(path).bounds().value_or(Rect{});
+  EXPECT_TRUE(margin == 0 || isInside(box, Duskmoor::area.inset(margin)))
+      << path << " comes within " << margin << " points of the screen's edge: " << describe(box);
 }
 
 // Pictures

@@ -31,6 +31,7 @@ struct Walkthrough {
   std::vector<std::string_view> decoys;     // props for a clumsy child to drop in the wrong place
   std::vector<SoundId> mayLoop;             // loops that rightly sound while an order opens
   int dawdle = 62;                          // ticks that a clumsy child waits at each order
+  double edgeMargin = 0;                    // that what is pressed, and the ring on it, keep from the screen's edges
   std::function<void(RoomPlayer&)> tidyUp;  // finishes what someone else left half done
 };
 
@@ -89,6 +90,7 @@ class RoomPlayer {
 
   void checkOpening(const Move& move);
   void checkTarget(std::string_view path) const;
+  void checkMargin(std::string_view path) const;
   void watchAnimations();
   void shoot(const std::string& what);
 

@@ -66,6 +66,7 @@ inline Walkthrough costumesWalkthrough() {
       .decoys = {"mask1", "bat", "booDressMc", "skeletonDressMc"},
       .mayLoop = {SOUND_SOB},  // until her face is stroked
       .dawdle = 125,
+      .edgeMargin = 10,
       .tidyUp = leaveLipZoom,
   };
 }

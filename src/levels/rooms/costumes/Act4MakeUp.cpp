@@ -29,6 +29,7 @@ void Step9_Duskmoor::makeUpWishes() {
          .shows = "scisorsMcLbl",
          .dropOn = "hitPimsy3",
          .point = "ScissorLbl",
+         .hand = "eyeDropLbl",
          .onPick = hides({"scisorsMc"})},
         &Self::cutLashes);
   fetch({.asker = P,

@@ -59,8 +59,8 @@ RoomValues values() {
 Point bubbleTip(std::string_view pose) {
   static const std::map<std::string_view, Point> tips{
       {"pimsy5", {280, 262}}, {"pimsy", {280, 318}},  {"pimsy1", {168, 296}},
-      {"pimsy2", {146, 288}}, {"pimsy3", {476, 268}}, {"liam", {376, 312}},
-      {"liam1", {336, 316}},  {"liam2", {452, 250}},  {"liam3", {688, 196}},
+      {"pimsy2", {146, 288}}, {"pimsy3", {476, 254}}, {"liam", {376, 312}},
+      {"liam1", {336, 316}},  {"liam2", {452, 250}},  {"liam3", {688, 182}},
   };
   return tips.at(pose);
 }
