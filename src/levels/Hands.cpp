@@ -48,7 +48,7 @@ void Hands::mark(const Clip& thing) {
     while (centre.y > chin && !pressReaches(thing, centre)) centre.y -= 2;
   }
   // Near an edge of the screen the ring shrinks, so that all of it shows, with a margin.
-  constexpr double margin = 12;
+  constexpr double margin = 14;
   const Rect& screen = Duskmoor::area;
   const double room =
       std::min({centre.x - screen.left, screen.right - centre.x, centre.y - screen.top, screen.bottom - centre.y}) -
