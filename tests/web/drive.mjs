@@ -10,9 +10,10 @@ export class Drive {
     this.lines.on('line', (line) => this.waiting.shift()(JSON.parse(line)));
   }
 
+  // An error, such as a game movie that cannot be loaded, is part of the answer.
   send(command) {
-    return new Promise((resolve, reject) => {
-      this.waiting.push((answer) => (answer.error ? reject(new Error(`${command}: ${answer.error}`)) : resolve(answer)));
+    return new Promise((resolve) => {
+      this.waiting.push(resolve);
       this.process.stdin.write(`${command}\n`);
     });
   }

@@ -175,3 +175,86 @@ test('a phone plays from the launcher through the hallway into a room and serves
     await phone.close();
   }
 });
+
+// What a phone does to a page: it hides it when another app comes, and its back button goes back in the history.
+async function hidePage(phone, hidden) {
+  await phone.page.evaluate((hide) => {
+    for (const [name, value] of [['hidden', hide], ['visibilityState', hide ? 'hidden' : 'visible']]) {
+      Object.defineProperty(document, name, { value, configurable: true });
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden page pauses the game, and the back button resumes it and then leaves the game', async () => {
+  const phone = await Phone.open(browser, server.origin, 'phone', '?seed=1');
+  const drive = await driveBeside(phone, 1);
+  try {
+    await play(phone, drive, [
+      ...toHallway(drive),
+      { moment: 'hallway-knock', when: labelled(drive, 'bubble', 'canAct'), clip: 'bubble' },
+    ]);
+    await hidePage(phone, true);
+    await drive.send('deactivate');
+    await hidePage(phone, false);
+    await drive.send('activate');
+    assert.equal((await drive.send('tick 5')).paused, true);
+    await reach(phone, drive, 'paused', { clip: 'btnPlay', seconds: 10 });
+
+    await phone.page.goBack();
+    assert.equal((await drive.send('back')).paused, false);
+    await drive.send('tick 5');
+    await reach(phone, drive, 'resumed', { clip: 'bubble', seconds: 10 });
+
+    await phone.page.goBack();
+    await drive.send('back');
+    await drive.until('the welcome screen', screen(drive, 'welcome'));
+    await drive.send('tick 20');
+    await reach(phone, drive, 'back-to-welcome', { clip: 'BtnPlay', seconds: 15 });
+    assert.ok(phone.page.url().startsWith(server.origin), 'back never leaves the page mid-game');
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    drive.close();
+    await phone.close();
+  }
+});
+
+test('a game movie that cannot be had or comes cut off gives the message, and the next press tries again', async () => {
+  // The desktop game beside it finds no game movie at all.
+  const lacking = fs.mkdtempSync(path.join(scratch, 'movies-'));
+  fs.copyFileSync(path.join(desktopFolder, 'Launcher.movie'), path.join(lacking, 'Launcher.movie'));
+  const phone = await Phone.open(browser, server.origin, 'tablet');
+  const drive = await driveBeside(phone, 1, lacking);
+  try {
+    for (const fault of ['missing', 'cut']) {
+      server.fault = fault;
+      if (fault === 'missing') {
+        await play(phone, drive, [
+          toHallway(drive)[0],
+          { moment: 'load-error', when: async () => (await drive.clip('bar.loadError')).visible, clip: 'bar.loadError' },
+        ]);
+      } else {
+        await phone.touch(await spot(drive, 'start2'));
+        await phone.page.waitForTimeout(3000);
+        await reach(phone, drive, 'cut-off', { clip: 'bar.loadError', seconds: 10 });
+      }
+    }
+    server.fault = null;
+    const start = await spot(drive, 'start2');
+    const welcome = await driveBeside(phone, 1);
+    try {
+      await welcome.until('the start button is armed', async () => (await welcome.clip('bar.bar')).frame >= 126);
+      await welcome.tap(start);
+      await welcome.until('the welcome screen', screen(welcome, 'welcome'));
+      await welcome.send('tick 20');
+      await touchUntil(phone, [start], (seconds) => reach(phone, welcome, 'retried', { clip: 'BtnPlay', seconds }), 10);
+    } finally {
+      welcome.close();
+    }
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    server.fault = null;
+    drive.close();
+    await phone.close();
+  }
+});

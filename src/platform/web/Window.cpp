@@ -20,8 +20,19 @@ Window::Video::~Video() {
 
 namespace {
 
+// The page's size, or the one asked for before the page has one.
+ScreenSize pageSize(ScreenSize fallback) {
+  double width = 0;
+  double height = 0;
+  emscripten_get_element_css_size("#page", &width, &height);
+  if (width < 1 || height < 1) return fallback;
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Made first as large as the page, so that the game chooses its area by the page's shape; fit() then letterboxes it.
 // WebGL 1: SDL's renderer fills WebGL 2's buffers in a way that the browsers warn of at every frame.
 SDL_Window* createWindow(ScreenSize size) {
+  size = pageSize(size);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -58,11 +69,9 @@ void Window::setHandCursor(bool shown) {
 }
 
 void Window::fit(const Rect& area) {
-  double width = 0;
-  double height = 0;
-  emscripten_get_element_css_size("#page", &width, &height);
-  if (width <= 0 || height <= 0) return;
-  const double scale = std::min(width / area.width(), height / area.height());
+  const ScreenSize page = pageSize({});
+  if (page.width < 1 || page.height < 1) return;
+  const double scale = std::min(page.width / area.width(), page.height / area.height());
   const ScreenSize fitted{static_cast<int>(std::floor(area.width() * scale)),
                           static_cast<int>(std::floor(area.height() * scale))};
   if (const ScreenSize now = size(); fitted.width != now.width || fitted.height != now.height) {
