@@ -96,9 +96,31 @@ void Hands::park(Clip& clip, double x) {
   clip.setPresses(Presses::none);
 }
 
+void Hands::keepPawOff(const std::vector<Rect>& faces) {
+  // The paw and its wand hang below and to the right of the fingertip.
+  constexpr double pawWidth = 30;
+  constexpr double pawHeight = 46;
+  constexpr double gap = 4;
+  const Point tip = bigHand_.stage().pointer();
+  const Rect paw{tip.x - gap, tip.y - gap, tip.x + pawWidth, tip.y + pawHeight};
+  double lowest = tip.y;
+  for (const Rect& face : faces) {
+    if (!paw.intersected(face).empty()) lowest = std::max(lowest, face.bottom + gap);
+  }
+  if (lowest == tip.y) return;
+  // It stays there, the finger lifting where it went down, until the pointer goes elsewhere.
+  bigHand_.stopDrag();
+  bigHand_.moveTo(bigHand_.position() + Point{0, lowest - tip.y});
+  settledAt_ = tip;
+}
+
 void Hands::attachHand() {
   soundPannel_.setTakesPresses(dragObject_ != nullptr);
   if (!showHand_) return;
+  if (settledAt_ && *settledAt_ != bigHand_.stage().pointer()) {
+    settledAt_.reset();
+    bigHand_.startDrag();
+  }
   if (!std::exchange(following_, true)) followPointer(bigHand_);
   bigHand_.setVisible(dragObject_ == nullptr);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "runtime/Clip.h"
 
 namespace duskmoor {
@@ -28,6 +31,9 @@ class Hands {
   // Puts a carry clip out of sight.
   static void park(Clip& clip, double x = offStage);
 
+  // The paw shows for a moment where the finger let go. One that would lie on any of these faces goes down below it.
+  void keepPawOff(const std::vector<Rect>& faces);
+
   // On every tick that the level runs.
   void attachHand();
   // Until the next tick, so that it is not in the picture behind the pause screen.
@@ -44,6 +50,7 @@ class Hands {
   Clip* dragObject_ = nullptr;
   bool showHand_ = true;
   bool following_ = false;
+  std::optional<Point> settledAt_;  // the fingertip, while the paw has been moved off a face
 };
 
 }  // namespace duskmoor

@@ -164,6 +164,21 @@ TEST_F(RoomMechanics, ThePointerHandFadesWhileThePointerRests) {
   }
 }
 
+TEST_F(RoomMechanics, ThePawOfADropOnSomeonesFaceShowsBelowIt) {
+  room.playUntil(P, "wantBag");
+  player.tap("bag");
+  const Rect face = player.clip("pimsy2.face").bounds().value_or(Rect{});
+  player.tap(face.centre());
+  ASSERT_EQ(player.label("pimsy2"), "lollyAnim");
+  const Clip& paw = player.clip("bigHand");
+  EXPECT_GE(paw.y(), face.bottom);
+  EXPECT_EQ(paw.x(), face.centre().x);
+
+  player.hover(Point{300, 100});
+  player.tick();
+  EXPECT_EQ(paw.position(), (Point{300, 100})) << "the next move puts it back on the finger";
+}
+
 TEST_F(RoomMechanics, APropPickedUpEarlyServesItsOrderOnceThatOpens) {
   room.playUntil(P, "touchAgain");
   room.playMove();

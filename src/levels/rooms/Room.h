@@ -181,6 +181,7 @@ class Room : public Step_Duskmoor {
 
   bool takesDrop(const Row& row, Point position) const;
   void drop(Point position);
+  void keepPawOffFaces();
   bool pick(Clip& pressed);
   void startCarry(const Row& row);
   bool attachDragObject(Clip& pressed);

@@ -204,9 +204,22 @@ void Room::drop(Point position) {
     targetObject_ = nullptr;
     hands_.removeDragObject();
     serve(*row);
+    keepPawOffFaces();
   } else if (targetObject_ != nullptr) {
     setTweenValue();
   }
+}
+
+// What was handed over is at the finger, and often at someone's face: the sparkle of the paw would hide it.
+void Room::keepPawOffFaces() {
+  std::vector<Rect> faces;
+  for (const auto& [id, held] : slots_) {
+    if (held.pose == nullptr) continue;
+    for (const Clip* face : held.pose->findAll("face")) {
+      if (const std::optional<Rect> box = face->bounds()) faces.push_back(*box);
+    }
+  }
+  hands_.keepPawOff(faces);
 }
 
 void Room::setTweenValue() {
