@@ -39,6 +39,7 @@ inline Walkthrough tattooWalkthrough() {
           },
       .decoys = {"scissor", "bat", "brush", "book"},
       .dawdle = 130,
+      .edgeMargin = 10,
   };
 }
 
