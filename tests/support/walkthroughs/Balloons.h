@@ -62,6 +62,7 @@ inline Walkthrough balloonsWalkthrough() {
       .decoys = {"ribbon", "camera"},
       .mayLoop = {SOUND_SOB},  // until she is comforted
       .dawdle = 130,
+      .edgeMargin = 10,
   };
 }
 

@@ -15,7 +15,7 @@ void Step8_Duskmoor::boardWishes() {
          .point = 10,
          .hand = 11},
         &Self::childrenAtBoard);
-  carry({.asker = M, .order = "pickMe", .pick = "man", .dropOn = "hitMan", .hand = 13}, &Self::manAtBoard);
+  carry({.asker = M, .order = "pickMe", .pick = "man", .dropOn = "hitMan", .hand = 25}, &Self::manAtBoard);
   tap({.asker = M, .order = "zoomBoard", .pick = "board", .point = 14}, [this] {
     pose("man2", "normal");
     child("board").gotoAndPlay(2);
@@ -110,7 +110,7 @@ void Step8_Duskmoor::jakeHurrayDone() {
 void Step8_Duskmoor::jakeBack() {
   enter(J, "jake4", "ExpNormalCandy");
   pose({"pimsy4", "liam4"}, "normal");
-  placeBubble(L, {.x = 744, .y = 312});
+  placeBubble(L, {.x = 732, .y = 312});
   order(L, "pickMe");
 }
 

@@ -59,7 +59,7 @@ void Step8_Duskmoor::liamBack() {
   enter(L, "liam4", "ExpNormalCar");
   pose("pimsy4", "normal");
   pose("jake4", "ExpNormalCandy");
-  placeBubble(P, {.x = 638, .y = 330});
+  placeBubble(P, {.x = 630, .y = 322});
   order(P, "pickMe");
 }
 
