@@ -96,7 +96,9 @@ TEST(Hallway, TeacherGoesOnlyAfterTheTalkAndOnlyThroughHerDoor) {
   EXPECT_TRUE(player.shows("Dmam"));
   EXPECT_FALSE(player.state().openDoor);
 
-  player.tap(fingertip(player));
+  // The open leaf, which shows her door's sign, takes her as the doorway does.
+  const Rect door = player.clip("door5").bounds().value_or(Rect{});
+  player.tap(Point{door.left + 3, door.centre().y});
   for (const char* parked : {"Dmam", "hitDoor1"}) EXPECT_EQ(player.clip(parked).x(), -500);
   EXPECT_TRUE(player.state().openDoor);
   waitForFrame(player, "door5", Door::closed);
