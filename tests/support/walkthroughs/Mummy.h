@@ -39,6 +39,7 @@ inline Walkthrough mummyWalkthrough() {
       // The next cookie is wanted while Pimsy still eats hers.
       .mayLoop = {SOUND_EAT},
       .dawdle = 130,
+      .edgeMargin = 10,
   };
 }
 

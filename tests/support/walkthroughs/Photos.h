@@ -59,6 +59,7 @@ inline Walkthrough photosWalkthrough() {
               {.asker = P, .order = "giveCookies", .play = handOutCookie},
           },
       .decoys = {"pop1", "prop2", "colag", "glue1"},
+      .edgeMargin = 10,
   };
 }
 
