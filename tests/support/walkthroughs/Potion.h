@@ -41,6 +41,7 @@ inline Walkthrough potionWalkthrough() {
           },
       .decoys = {"water", "pot", "candy"},
       .mayLoop = {SOUND_CRY, SOUND_FIRE, SOUND_BOIL},
+      .edgeMargin = 10,
   };
 }
 
