@@ -29,7 +29,6 @@ void Step9_Duskmoor::makeUpWishes() {
          .shows = "scisorsMcLbl",
          .dropOn = "hitPimsy3",
          .point = "ScissorLbl",
-         .hand = "eyeDropLbl",
          .onPick = hides({"scisorsMc"})},
         &Self::cutLashes);
   fetch({.asker = P,
