@@ -26,7 +26,8 @@ export async function servePage() {
       response.writeHead(404).end();
       return;
     }
-    const body = fs.readFileSync(file);
+    let body = fs.readFileSync(file);
+    if (name === '/sw.js' && server.version) body = Buffer.from(body.toString().replace(/const version = '[^']*'/, `const version = '${server.version}'`));
     const movie = name === '/Duskmoor.movie';
     if (movie && server.fault === 'missing') {
       response.writeHead(404).end();
@@ -44,6 +45,7 @@ export async function servePage() {
     }
   });
   server.fault = null;
+  server.version = null;  // serves the page as another build
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.origin = `http://127.0.0.1:${server.address().port}`;
   return server;

@@ -258,3 +258,56 @@ test('a game movie that cannot be had or comes cut off gives the message, and th
     await phone.close();
   }
 });
+
+test('once loaded the page plays with no network', async () => {
+  const phone = await Phone.open(browser, server.origin, 'phone');
+  const drive = await driveBeside(phone, 1);
+  try {
+    await phone.page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null);
+    await play(phone, drive, [toHallway(drive)[0],
+      { moment: 'online', when: screen(drive, 'welcome'), settle: 20, clip: 'BtnPlay' }]);
+    // The game movie is kept once it has come whole.
+    await phone.page.waitForFunction(async () => {
+      const names = (await caches.keys()).filter((name) => name.startsWith('duskmoor-'));
+      const kept = await Promise.all(names.map(async (name) => (await caches.open(name)).keys()));
+      return kept.flat().some((request) => request.url.endsWith('/Duskmoor.movie'));
+    });
+
+    await phone.context.setOffline(true);
+    await phone.page.reload();
+    await phone.page.waitForFunction(() => window.Module?.calledRun);
+    const offline = await driveBeside(phone, 1);
+    try {
+      await play(phone, offline, [toHallway(offline)[0],
+        { moment: 'offline', when: screen(offline, 'welcome'), settle: 20, clip: 'BtnPlay' }]);
+    } finally {
+      offline.close();
+    }
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    await phone.context.setOffline(false);
+    drive.close();
+    await phone.close();
+  }
+});
+
+test('the page takes a new version when one is served and no game is under way', async () => {
+  const phone = await Phone.open(browser, server.origin, 'phone');
+  const kept = () => phone.page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('duskmoor-')));
+  try {
+    await phone.page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null);
+    const [first] = await kept();
+    server.version = 'a-newer-build';
+    await phone.page.reload();
+    // It loads itself again once the new version has taken over; the old one's files are let go.
+    await phone.page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === 'duskmoor-a-newer-build';
+    }, null, { timeout: 60000 });
+    assert.notEqual(first, 'duskmoor-a-newer-build');
+    await phone.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  } finally {
+    server.version = null;
+    await phone.close();
+  }
+});
