@@ -97,15 +97,17 @@ void Hands::park(Clip& clip, double x) {
 }
 
 void Hands::keepPawOff(const std::vector<Rect>& faces) {
-  // The paw and its wand hang below and to the right of the fingertip.
+  // The paw and its wand hang below and to the right of the fingertip, and the star stands above it. A face's box
+  // ends at the mouth, and the chin is below that.
   constexpr double pawWidth = 30;
   constexpr double pawHeight = 46;
-  constexpr double gap = 4;
+  constexpr double star = 10;
+  constexpr double chin = 12;
   const Point tip = bigHand_.stage().pointer();
-  const Rect paw{tip.x - gap, tip.y - gap, tip.x + pawWidth, tip.y + pawHeight};
+  const Rect paw{tip.x - star, tip.y - star, tip.x + pawWidth, tip.y + pawHeight};
   double lowest = tip.y;
   for (const Rect& face : faces) {
-    if (!paw.intersected(face).empty()) lowest = std::max(lowest, face.bottom + gap);
+    if (!paw.intersected(face).empty()) lowest = std::max(lowest, face.bottom + chin + star);
   }
   if (lowest == tip.y) return;
   // It stays there, the finger lifting where it went down, until the pointer goes elsewhere.
