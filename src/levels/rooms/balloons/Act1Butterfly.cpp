@@ -84,7 +84,7 @@ void Step8_Duskmoor::childrenAgreeToWait() {
 
 void Step8_Duskmoor::wantToSit() {
   pose({"pimsy2", "jake2", "liam2", "man"}, "normal");
-  placeBubble(P, {.x = 660, .y = 328});
+  placeBubble(P, {.x = 652, .y = 320});
   order(P, "pickUs1");
 }
 
