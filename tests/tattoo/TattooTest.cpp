@@ -118,6 +118,7 @@ TEST(TattooRoom, AGroupToBeLiftedTakesThePressAllOver) {
   const std::vector<Lift> lifts{
       {M, "pickAll", "hitPimsyDoor", {"pimsy7", "liam6", "jake7"}},
       {P, "pickMe1", "hitPimsyLiam", {"pimsy3", "liam3"}},
+      {L, "pickMe2", "hitTable", {"liam5"}},
   };
   constexpr double breathing = 2;
   Player player;
