@@ -21,18 +21,25 @@ export async function servePage() {
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
     if (name.endsWith('/')) name += 'index.html';
+    if (server.extra[name]) {
+      response.writeHead(200, { 'Content-Type': types[path.extname(name)] }).end(server.extra[name]);
+      return;
+    }
     const file = path.join(pageFolder, path.normalize(name));
     if (!file.startsWith(pageFolder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
     let body = fs.readFileSync(file);
-    if (name === '/sw.js' && server.version) body = Buffer.from(body.toString().replace(/const version = '[^']*'/, `const version = '${server.version}'`));
+    if (name === '/sw.js' && server.version) {
+      body = Buffer.from(body.toString().replace(/const version = '[^']*'/, `const version = '${server.version}'`));
+    }
     const movie = name === '/Duskmoor.movie';
     if (movie && server.fault === 'missing') {
       response.writeHead(404).end();
       return;
     }
+    server.sent[name] = (server.sent[name] ?? 0) + body.length;
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
       'Content-Length': body.length,
@@ -45,6 +52,8 @@ export async function servePage() {
     }
   });
   server.fault = null;
+  server.extra = {};  // more files, by path
+  server.sent = {};  // bytes by path
   server.version = null;  // serves the page as another build
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   server.origin = `http://127.0.0.1:${server.address().port}`;
