@@ -65,7 +65,7 @@
       gameFetched = true;
       showProgress(0);
       download(url, showProgress).then((bytes) => {
-        Module.FS.writeFile(file, bytes);
+        Module.FS.writeFile(file, bytes, {canOwn: true});  // the file system keeps these bytes, uncopied
         return true;
       }, (error) => {
         console.warn(error.message);

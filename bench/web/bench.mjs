@@ -21,6 +21,7 @@ function timeFrames() {
     return context;
   };
   window.frameTimes = [];
+  window.frameEnds = [];
   const pixel = new Uint8Array(4);
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => requestFrame((time) => {
@@ -32,6 +33,7 @@ function timeFrames() {
       gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);  // waits for the drawing, where finish() may not
       window.frameTimes.push(performance.now() - start);
     }
+    window.frameEnds.push([start, performance.now()]);
   });
 }
 
@@ -101,13 +103,19 @@ try {
   await again.tap(start);
   await again.until('the welcome screen', screen(again, 'welcome'));
   await again.send('tick 1');
-  figures.startToWelcomeMs = [];
-  for (let press = 0; press < 1; ++press) {
-    const pressed = Date.now();
-    await game.touch(start);
-    await reach(game, again, 'bench-welcome', { clip: 'BtnPlay', seconds: 20, pollMs: 0, pauseMs: 0 });
-    figures.startToWelcomeMs.push(Date.now() - pressed);
-  }
+  // The game movie is loaded, and the welcome screen drawn, in the first frame after the page has the movie.
+  await game.page.evaluate(() => {
+    const fetchMovie = Module.page.fetchMovie;
+    Module.page.fetchMovie = (url, file, done) => fetchMovie(url, file, (fetched) => {
+      window.movieAt = performance.now();
+      done(fetched);
+    });
+  });
+  const pressed = await game.page.evaluate(() => performance.now());
+  await game.touch(start);
+  await reach(game, again, 'bench-welcome', { clip: 'BtnPlay', seconds: 20 });
+  const shown = await game.page.evaluate(() => window.frameEnds.find(([begin]) => begin >= window.movieAt)[1]);
+  figures.startToWelcomeMs = shown - pressed;
   again.close();
   await game.close();
 } finally {
