@@ -64,9 +64,21 @@ TEST_F(Drive, OpensALevelWithItsMusicFromAnywhere) {
   EXPECT_DOUBLE_EQ(answer["playing"].at("IngameSound1"), 0.8);
 }
 
+TEST_F(Drive, ShowsARoomsTutorialPageWhoseStartButtonOpensTheRoom) {
+  const json page = ask("tutorial 11");
+  EXPECT_EQ(page["screen"], "tutorial");
+  EXPECT_EQ(page["level"], 11);
+  ask("tick 40");
+  const json start = ask("clip btnStart")["clip"]["spot"];
+  ask("down " + start[0].dump() + " " + start[1].dump());
+  ask("up " + start[0].dump() + " " + start[1].dump());
+  EXPECT_EQ(ask("tick 1")["screen"], "level");
+  EXPECT_EQ(ask("tick 1")["level"], 11);
+}
+
 TEST_F(Drive, AnswersBadCommandsWithAnErrorAndGoesOn) {
   for (const char* line : {"", "dance", "tick", "tick -1", "tick 1.5", "tick 1 2", "down 1", "up a b", "back now",
-                           "level 6", "level 14", "clip", "shot /no/such/folder/x.png", "\xff"}) {
+                           "level 6", "level 14", "tutorial 13", "clip", "shot /no/such/folder/x.png", "\xff"}) {
     const json answer = ask(line);
     EXPECT_TRUE(answer.contains("error")) << line;
     EXPECT_EQ(answer["tick"], 0) << line;

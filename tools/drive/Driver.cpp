@@ -103,6 +103,8 @@ bool act(HeadlessGame& game, const std::string& command, Arguments& arguments) {
     stage.activate();
   } else if (command == "level") {
     game.openLevel(arguments.count());
+  } else if (command == "tutorial") {
+    game.openTutorial(arguments.count());
   } else if (command == "shot") {
     game.screenshot(arguments.text());
   } else if (command == "record") {

@@ -40,13 +40,28 @@ void HeadlessGame::openLevel(int level) {
   jumpToLevel(startGame(), level);
 }
 
-void jumpToLevel(Duskmoor& game, int level) {
-  // What a player would have left behind on the way there.
+namespace {
+
+// What a player would have left behind on the way to a room.
+void leaveWhereItIs(Duskmoor& game) {
   game.removeExitScreen();
   if (game.state().Paused) game.unpauseGame();
   game.state().isLevelUp = false;
   game.soundController().stopAllSoundEffects();
+}
 
+}  // namespace
+
+void HeadlessGame::openTutorial(int level) {
+  if (level < firstRoom || level >= hallwayLevel) throw std::invalid_argument("the rooms are 7 to 12");
+  Duskmoor& game = startGame();
+  leaveWhereItIs(game);
+  game.state().currentLevel = level;
+  game.createTutorial();
+}
+
+void jumpToLevel(Duskmoor& game, int level) {
+  leaveWhereItIs(game);
   game.state().currentLevel = level;
   if (level != hallwayLevel) game.createTutorial();
   game.startLevel();

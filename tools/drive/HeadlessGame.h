@@ -38,6 +38,8 @@ class HeadlessGame {
   Duskmoor& startGame();
   // Starts the game if need be.
   void openLevel(int level);
+  // Starts the game if need be, and shows the tutorial page of a room, as choosing its door would.
+  void openTutorial(int level);
 
   // Instance names joined by dots; the first is looked for on the whole stage.
   Clip* find(std::string_view path) const { return launcher_.find(path); }
