@@ -202,6 +202,30 @@ TEST(BalloonRoom, AGroupToBeLiftedTakesThePressAllOver) {
   }
 }
 
+// From the butterfly to the table everyone speaks, the man's "Make your own!" among them; each box opens large,
+// and wholly on the screen.
+TEST(BalloonRoom, EachSpeechBoxOpensLargeAndOnTheScreen) {
+  constexpr int open = 6;
+  constexpr double smallest = 70;
+  Player player;
+  RoomPlayer room(player, balloonsWalkthrough());
+  room.playUntil(M, "wantBand");
+  room.playMove();
+  std::set<std::string> spoken;
+  player.waitUntil("the children to ask for the table", [&] {
+    for (const char* name : {"pimsyBox", "jakeBox", "liamBox", "manBox"}) {
+      const Clip* box = player.find(name);
+      if (box == nullptr || box->currentFrame() != open) continue;
+      const Rect drawn = box->bounds().value_or(Rect{});
+      EXPECT_GE(std::min(drawn.width(), drawn.height()), smallest) << name;
+      EXPECT_EQ(drawn.intersected(Duskmoor::area), drawn) << name;
+      spoken.insert(name);
+    }
+    return player.level<Room>().isOpen(P, "pickUs1");
+  });
+  EXPECT_EQ(spoken, (std::set<std::string>{"jakeBox", "liamBox", "manBox", "pimsyBox"}));
+}
+
 TEST(BalloonRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
   Player player;
   RoomPlayer(player, balloonsWalkthrough()).playToLevelUp();
