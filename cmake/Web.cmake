@@ -13,6 +13,7 @@ set(PKG_CONFIG_ARGN --static)  # the libraries are archives, so what they use mu
 set(nlohmann_json_DIR "${CMAKE_PREFIX_PATH}/share/cmake/nlohmann_json")
 
 add_link_options(
+  -O3  # optimises the linked code too, and shrinks its script
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=128MB
