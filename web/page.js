@@ -9,8 +9,7 @@
   const movieFolder = '/movies';
   const stageWidth = 800;
 
-  let audioContext = () => null;
-  let limited = null;
+  let sound = null;
   let wakeLock = null;
   let gameFetched = false;
   let askedForScreen = false;
@@ -97,19 +96,9 @@
       setTimeout(() => location.reload(), leavePage ? 500 : 0);
     },
 
-    started(context) {
-      audioContext = context;
-    },
-  };
-
-  // Browsers let a page sound only after a press. A limiter keeps gains above 1 from clipping.
-  function unlockAudio() {
-    const context = audioContext();
-    if (!context) return;
-    const output = context.audioCtx;
-    if (output.state === 'suspended') output.resume();
-    if (limited !== context) {
-      const limiter = output.createDynamicsCompressor();
+    soundOpened(context) {
+      sound = context.audioCtx;
+      const limiter = sound.createDynamicsCompressor();
       limiter.threshold.value = -1;
       limiter.knee.value = 0;
       limiter.ratio.value = 20;
@@ -117,9 +106,14 @@
       limiter.release.value = 0.1;
       context.gain.disconnect();
       context.gain.connect(limiter);
-      limiter.connect(output.destination);
-      limited = context;
-    }
+      limiter.connect(sound.destination);
+      unlockAudio();
+    },
+  };
+
+  // Browsers let a page sound only after a press; a limiter keeps gains above 1 from clipping, as on the desktop.
+  function unlockAudio() {
+    if (sound && sound.state === 'suspended') sound.resume().catch(() => {});
   }
 
   // Landscape can be locked only in full screen, which a phone or tablet is given at its first touch.

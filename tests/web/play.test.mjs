@@ -177,3 +177,52 @@ test('the page takes a new version when one is served and no game is under way',
     await phone.close();
   }
 });
+
+// Records what the page asks of the browser's sound and screen, which a headless browser neither plays nor dims.
+function watchSoundAndScreen() {
+  window.audioContexts = [];
+  window.limiters = 0;
+  const AudioContext = window.AudioContext;
+  window.AudioContext = class extends AudioContext {
+    constructor(...args) {
+      super(...args);
+      window.audioContexts.push(this);
+    }
+
+    createDynamicsCompressor() {
+      window.limiters += 1;
+      return super.createDynamicsCompressor();
+    }
+  };
+  window.wakeLocks = 0;
+  if (navigator.wakeLock) {
+    const request = navigator.wakeLock.request.bind(navigator.wakeLock);
+    navigator.wakeLock.request = (type) => {
+      window.wakeLocks += 1;
+      return request(type);
+    };
+  }
+}
+
+test('the first touch starts the sound, and the page keeps the screen awake while it is shown', async () => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
+    hasTouch: true, isMobile: true });
+  await context.addInitScript(watchSoundAndScreen);
+  const page = await context.newPage();
+  const phone = new Phone(context, page, server.origin);
+  await page.goto(`${server.origin}/?seed=1`);
+  await page.waitForFunction(() => window.Module?.calledRun && document.getElementById('canvas').width > 300);
+  const drive = await driveBeside(phone, 1);
+  try {
+    await play(phone, drive, [...toHallway(drive),
+      { moment: 'hallway-knock', when: labelled(drive, 'bubble', 'canAct'), clip: 'bubble' }]);
+    const sound = await page.evaluate(() => window.audioContexts.map((output) => output.state));
+    assert.deepEqual(sound, ['running'], 'one output, running after the presses');
+    assert.equal(await page.evaluate(() => window.limiters), 1, 'a limiter after the output, as on the desktop');
+    assert.ok(await page.evaluate(() => window.wakeLocks) > 0, 'the screen is asked to stay awake');
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    drive.close();
+    await context.close();
+  }
+});

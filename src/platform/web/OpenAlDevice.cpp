@@ -6,10 +6,12 @@
 
 #include "platform/Log.h"
 
+extern "C" void duskmoorSoundOpened();
+
 namespace duskmoor {
 
 // The browser's OpenAL speaks Web Audio. It knows neither a limiter nor a loopback device, so the page puts a
-// limiter of Web Audio's own after it.
+// limiter of Web Audio's own after it as soon as it is opened.
 OpenAlAudio::Device::Device(Output output) {
   if (output == Output::loopback) throw std::logic_error("a page has no loopback device");
   device_ = alcOpenDevice(nullptr);
@@ -17,6 +19,7 @@ OpenAlAudio::Device::Device(Output output) {
   if (works()) {
     alcMakeContextCurrent(context_);
     alListenerf(AL_GAIN, masterGain);
+    duskmoorSoundOpened();
   } else {
     complain("no audio device; playing without sound");
   }

@@ -13,7 +13,6 @@ void duskmoorFetch(int request, const char* url, const char* file);
 void duskmoorKeepAwake();
 void duskmoorOpenLink(const char* url);
 void duskmoorEnd(bool leavePage);
-void duskmoorStartPage();
 }
 
 namespace duskmoor {
@@ -37,7 +36,6 @@ void pushBack() {
 
 void Application::run() {
   input_.setActive(true);
-  duskmoorStartPage();
   window_.fit(stage_.area());
   draw();
   show();

@@ -14,11 +14,9 @@ mergeInto(LibraryManager.library, {
   duskmoorEnd: function (leavePage) {
     Module.page.end(!!leavePage);
   },
-  duskmoorStartPage: function () {
-    // OpenAL makes its context at the first sound; the page resumes it at a press and puts a limiter after it.
-    Module.page.started(function () {
-      return AL.currentCtx;
-    });
+  // OpenAL makes its context at the first sound; the page puts a limiter after it, and resumes it at a press.
+  duskmoorSoundOpened: function () {
+    Module.page.soundOpened(AL.currentCtx);
   },
-  duskmoorStartPage__deps: ['$AL'],
+  duskmoorSoundOpened__deps: ['$AL'],
 });
