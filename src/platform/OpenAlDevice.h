@@ -8,7 +8,7 @@
 
 namespace duskmoor {
 
-// The output and its one context. How it is opened differs between the desktop and a browser page.
+// The output and its one context. How the output is opened differs between the desktop and a browser page.
 class OpenAlAudio::Device {
  public:
   explicit Device(Output output);
@@ -21,6 +21,9 @@ class OpenAlAudio::Device {
   void render(std::span<StereoFrame> frames);
 
  private:
+  // Once the output is open: makes the context with these attributes, ended by a 0, and makes it current.
+  void start(const ALCint* attributes);
+
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
 };

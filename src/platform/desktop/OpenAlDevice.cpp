@@ -8,8 +8,6 @@
 
 #include <vector>
 
-#include "platform/Log.h"
-
 namespace duskmoor {
 namespace {
 
@@ -35,21 +33,7 @@ OpenAlAudio::Device::Device(Output output) {
   }
   attributes.push_back(0);
   device_ = output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakersQuietly();
-  if (device_ != nullptr) context_ = alcCreateContext(device_, attributes.data());
-  if (works()) {
-    alcMakeContextCurrent(context_);
-    alListenerf(AL_GAIN, masterGain);
-  } else {
-    complain("no audio device; playing without sound");
-  }
-}
-
-OpenAlAudio::Device::~Device() {
-  if (works()) {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-  }
-  if (device_ != nullptr) alcCloseDevice(device_);
+  start(attributes.data());
 }
 
 void OpenAlAudio::Device::render(std::span<StereoFrame> frames) {

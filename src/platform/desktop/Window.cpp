@@ -60,21 +60,11 @@ Window::Video::Video(Mode mode) {
   }
 }
 
-Window::Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(ScreenSize size, Mode mode)
     : video_(mode),
       window_(own(createWindow(size, mode), "cannot open a window")),
       renderer_(own(createRenderer(*window_, mode), "cannot draw in the window")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
-
-ScreenSize Window::size() const {
-  ScreenSize size;
-  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
-  return size;
-}
 
 bool Window::isShown() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
@@ -85,11 +75,6 @@ std::chrono::duration<double> Window::refreshPeriod() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
   return std::chrono::duration<double>(1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRate));
-}
-
-void Window::setHandCursor(bool shown) {
-  SDL_Cursor* wanted = shown && hand_ ? hand_.get() : SDL_GetDefaultCursor();
-  if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
 void Window::fit(const Rect& /*area*/) {}

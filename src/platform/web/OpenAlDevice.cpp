@@ -1,10 +1,6 @@
 #include "platform/OpenAlDevice.h"
 
-#include <AL/al.h>
-
 #include <stdexcept>
-
-#include "platform/Log.h"
 
 extern "C" void duskmoorSoundOpened();
 
@@ -15,22 +11,8 @@ namespace duskmoor {
 OpenAlAudio::Device::Device(Output output) {
   if (output == Output::loopback) throw std::logic_error("a page has no loopback device");
   device_ = alcOpenDevice(nullptr);
-  if (device_ != nullptr) context_ = alcCreateContext(device_, nullptr);
-  if (works()) {
-    alcMakeContextCurrent(context_);
-    alListenerf(AL_GAIN, masterGain);
-    duskmoorSoundOpened();
-  } else {
-    complain("no audio device; playing without sound");
-  }
-}
-
-OpenAlAudio::Device::~Device() {
-  if (works()) {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-  }
-  if (device_ != nullptr) alcCloseDevice(device_);
+  start(nullptr);
+  if (works()) duskmoorSoundOpened();
 }
 
 void OpenAlAudio::Device::render(std::span<StereoFrame> /*frames*/) {

@@ -14,10 +14,6 @@ Window::Video::Video(Mode /*mode*/) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot draw on the page");
 }
 
-Window::Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 namespace {
 
 // The page's size, or the one asked for before the page has one.
@@ -48,12 +44,6 @@ Window::Window(ScreenSize size, Mode /*mode*/)
       renderer_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED), "cannot draw on the page")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
-ScreenSize Window::size() const {
-  ScreenSize size;
-  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
-  return size;
-}
-
 // The browser stops the frames of a hidden page by itself.
 bool Window::isShown() const {
   return true;
@@ -61,11 +51,6 @@ bool Window::isShown() const {
 
 std::chrono::duration<double> Window::refreshPeriod() const {
   return std::chrono::duration<double>(1.0 / 60);
-}
-
-void Window::setHandCursor(bool shown) {
-  SDL_Cursor* wanted = shown && hand_ ? hand_.get() : SDL_GetDefaultCursor();
-  if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
 void Window::fit(const Rect& area) {
