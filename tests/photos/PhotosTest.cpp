@@ -125,6 +125,27 @@ TEST_F(PhotosRoom, TheGroupComesAheadToTheFixedSpot) {
   EXPECT_EQ(player.label("pimsy3"), "normal");
 }
 
+// Each child on the mat is lifted by a press on the face, as by one on the chest.
+TEST_F(PhotosRoom, EachChildOnTheMatIsLiftedByTheFace) {
+  const std::map<char, std::pair<std::string_view, std::string_view>> mat{{P, {"pimsy6", "hitPimsyNew"}},
+                                                                          {J, {"jas6", "hitJasNew"}},
+                                                                          {L, {"liam6", "hitLiamNew"}},
+                                                                          {A, {"akito6", "hitAkitoNew"}}};
+  room.playUntil(P, "pickUs");
+  room.playMove();
+  for (std::size_t turn = 0; turn < mat.size(); ++turn) {
+    room.playMove();
+    room.playMove();
+    const auto& [figure, line] = mat.at(room.served().back().front());
+    ASSERT_TRUE(room.hasNextMove());
+    const Rect drawn = *player.clip(figure).bounds();
+    player.tap(Point{drawn.centre().x, drawn.top + 0.2 * (drawn.bottom - drawn.top)});
+    ASSERT_NE(room.carried(), nullptr) << figure;
+    player.dropOn(line);
+  }
+  EXPECT_EQ(player.label("pimsy5"), "talkAnim1");
+}
+
 TEST_F(PhotosRoom, TheCollageGoesFromSheetToWall) {
   room.playUntil(P, "wantPhoto");
   player.tap("photoMc");
