@@ -201,6 +201,21 @@ TEST(CostumesRoom, TheHairBandWaitsItsTurnAndTheHeadMaskStaysPutDown) {
   EXPECT_FALSE(player.canPress("headMaskMc"));
 }
 
+// Once the dress is on the finger, the ring leaves its hanger for the girl it goes to.
+TEST(CostumesRoom, ThePickedDressRingsTheGirlItIsFor) {
+  Player player({.seed = devilFirst});
+  RoomPlayer room(player, costumesWalkthrough());
+  room.playUntil(P, "wantAngelDevil");
+  player.tap("angelDressMc");
+  ASSERT_TRUE(player.shows("glint"));
+  const Point ring = player.clip("glint").bounds()->centre();
+  EXPECT_TRUE(player.clip("pimsy").bounds()->contains(ring));
+  const int score = room.score();
+  player.tap(ring);
+  player.tick();
+  EXPECT_GT(room.score(), score);
+}
+
 // Whoever is to be picked up is tapped wherever a child sees them, hair and feet too.
 TEST(CostumesRoom, ThoseToBeLiftedTakeThePressAllOver) {
   struct Lift {
@@ -212,6 +227,7 @@ TEST(CostumesRoom, ThoseToBeLiftedTakeThePressAllOver) {
   const std::vector<Lift> lifts{
       {P, "wantFrontPlace", "hitDoorBaby", {"pimsy5", "liam4"}},
       {L, "wantLiamAkito", "hitLiamplace1", {"liam"}},
+      {P, "wantTable", "hitMirrorBaby", {"pimsy1", "liam1"}},
       {P, "backToPlace1", "hitBaby3Place", {"pimsy3", "liam3"}},
       {P, "wantTable1", "hitMirrorBaby", {"pimsy2", "liam1"}},
   };

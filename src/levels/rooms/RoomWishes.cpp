@@ -106,12 +106,18 @@ void Room::guide(const Row& row) {
   if (row.wish.hand) hands_.point(*row.wish.hand);
 }
 
-// A prop that makes no use of the hint hand leaves it to whichever other wish does.
+// A prop that makes no use of the hint hand leaves it to whichever other wish does, and the ring moves from the
+// prop onto whoever it is for.
 void Room::withdrawHint(const Row& row) {
-  if (row.gesture == Gesture::give && !row.wish.point && !row.wish.hand) {
-    hands_.unmark();
-  } else {
+  if (row.gesture != Gesture::give || row.wish.point || row.wish.hand) {
     hands_.stopPointing();
+    return;
+  }
+  const Clip* receiver = slots_.at(row.wish.asker).pose;
+  if (row.wish.dropOn.empty() && receiver != nullptr) {
+    hands_.mark(*receiver);
+  } else {
+    hands_.unmark();
   }
 }
 
