@@ -173,33 +173,20 @@ TEST(BalloonRoom, AGiftPickedUpEarlyIsGuidedToPimsyAndFliesHomeFromAnyoneElse) {
 
 // A group is lifted wherever a child sees one of them, hair and feet too, and the hint hand taps inside that area.
 TEST(BalloonRoom, AGroupToBeLiftedTakesThePressAllOver) {
-  struct Lift {
-    SlotId asker;
-    std::string_view order;
-    std::string_view area;
-    std::vector<std::string_view> figures;
-  };
-  const std::vector<Lift> lifts{
-      {P, "pickUs", "hitJodi1", {"pimsy1", "liam1", "jake1"}},
-      {P, "pickUs1", "hitJodi2", {"pimsy2", "liam2", "jake2"}},
-      {M, "pickAll", "hitJodi4", {"pimsy3", "liam3", "jake3"}},
-  };
-  constexpr double breathing = 2;
   Player player;
   RoomPlayer room(player, balloonsWalkthrough());
-  for (const Lift& lift : lifts) {
-    SCOPED_TRACE(lift.order);
-    room.playUntil(lift.asker, lift.order);
-    const Rect area = player.clip(lift.area).bounds().value_or(Rect{});
-    for (const std::string_view figure : lift.figures) {
-      const Rect drawn = player.clip(figure).bounds().value_or(Rect{}).inset(breathing);
-      EXPECT_EQ(drawn.intersected(area), drawn) << figure;
-    }
-    const Clip& hand = player.clip("hand1");
-    if (!hand.children().empty()) {
-      EXPECT_TRUE(area.contains(hand.children().front()->position()));
-    }
-  }
+  expectAreasTakeTheFigures(room,
+                            {
+                                {P, "pickUs", "hitJodi1", {"pimsy1", "liam1", "jake1"}},
+                                {P, "pickUs1", "hitJodi2", {"pimsy2", "liam2", "jake2"}},
+                                {M, "pickAll", "hitJodi4", {"pimsy3", "liam3", "jake3"}},
+                            },
+                            [&](const Rect& area) {
+                              const Clip& hand = player.clip("hand1");
+                              if (!hand.children().empty()) {
+                                EXPECT_TRUE(area.contains(hand.children().front()->position()));
+                              }
+                            });
 }
 
 // From the butterfly to the table everyone speaks, the man's "Make your own!" among them; each box opens large,

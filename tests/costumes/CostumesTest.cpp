@@ -218,31 +218,15 @@ TEST(CostumesRoom, ThePickedDressRingsTheGirlItIsFor) {
 
 // Whoever is to be picked up is tapped wherever a child sees them, hair and feet too.
 TEST(CostumesRoom, ThoseToBeLiftedTakeThePressAllOver) {
-  struct Lift {
-    SlotId asker;
-    std::string_view order;
-    std::string_view area;
-    std::vector<std::string_view> figures;
-  };
-  const std::vector<Lift> lifts{
-      {P, "wantFrontPlace", "hitDoorBaby", {"pimsy5", "liam4"}},
-      {L, "wantLiamAkito", "hitLiamplace1", {"liam"}},
-      {P, "wantTable", "hitMirrorBaby", {"pimsy1", "liam1"}},
-      {P, "backToPlace1", "hitBaby3Place", {"pimsy3", "liam3"}},
-      {P, "wantTable1", "hitMirrorBaby", {"pimsy2", "liam1"}},
-  };
-  constexpr double breathing = 2;
   Player player({.seed = devilFirst});
   RoomPlayer room(player, costumesWalkthrough());
-  for (const Lift& lift : lifts) {
-    SCOPED_TRACE(lift.order);
-    room.playUntil(lift.asker, lift.order);
-    const Rect area = player.clip(lift.area).bounds().value_or(Rect{});
-    for (const std::string_view figure : lift.figures) {
-      const Rect drawn = player.clip(figure).bounds().value_or(Rect{}).inset(breathing);
-      EXPECT_EQ(drawn.intersected(area), drawn) << figure;
-    }
-  }
+  expectAreasTakeTheFigures(room, {
+                                      {P, "wantFrontPlace", "hitDoorBaby", {"pimsy5", "liam4"}},
+                                      {L, "wantLiamAkito", "hitLiamplace1", {"liam"}},
+                                      {P, "wantTable", "hitMirrorBaby", {"pimsy1", "liam1"}},
+                                      {P, "backToPlace1", "hitBaby3Place", {"pimsy3", "liam3"}},
+                                      {P, "wantTable1", "hitMirrorBaby", {"pimsy2", "liam1"}},
+                                  });
 }
 
 TEST(CostumesRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {

@@ -196,30 +196,14 @@ TEST(PotionRoom, BowlsGoOnlyToTheChildWhoseTurnItIsAndEmptyTheTray) {
 
 // The witch, and the children to be picked up, are tapped wherever a child sees them.
 TEST(PotionRoom, ThoseToBeTappedTakeThePressAllOver) {
-  struct Tap {
-    SlotId asker;
-    std::string_view order;
-    std::string_view area;
-    std::vector<std::string_view> figures;
-  };
-  const std::vector<Tap> taps{
-      {M, "pickMe", "hitWitch1", {"witch"}},
-      {P, "pickUs", "hitJodi", {"jas1", "liam1", "pimsy1"}},
-      {M, "mixIt", "hitWitch", {"witch1"}},
-      {P, "pickUs1", "hitJodi1", {"jas2", "liam2", "pimsy2"}},
-  };
-  constexpr double breathing = 2;
   Player player;
   RoomPlayer room(player, potionWalkthrough());
-  for (const Tap& tap : taps) {
-    SCOPED_TRACE(tap.order);
-    room.playUntil(tap.asker, tap.order);
-    const Rect area = player.clip(tap.area).bounds().value_or(Rect{});
-    for (const std::string_view figure : tap.figures) {
-      const Rect drawn = player.clip(figure).bounds().value_or(Rect{}).inset(breathing);
-      EXPECT_EQ(drawn.intersected(area), drawn) << figure;
-    }
-  }
+  expectAreasTakeTheFigures(room, {
+                                      {M, "pickMe", "hitWitch1", {"witch"}},
+                                      {P, "pickUs", "hitJodi", {"jas1", "liam1", "pimsy1"}},
+                                      {M, "mixIt", "hitWitch", {"witch1"}},
+                                      {P, "pickUs1", "hitJodi1", {"jas2", "liam2", "pimsy2"}},
+                                  });
 }
 
 TEST(PotionRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {

@@ -259,4 +259,19 @@ void RoomPlayer::shoot(const std::string& what) {
   player_.screenshot(shotFolder_ / name);
 }
 
+void expectAreasTakeTheFigures(RoomPlayer& room, const std::vector<PressArea>& areas,
+                               const std::function<void(const Rect& area)>& alsoCheck) {
+  constexpr double breathing = 2;
+  for (const PressArea& press : areas) {
+    SCOPED_TRACE(press.order);
+    room.playUntil(press.asker, press.order);
+    const Rect area = room.player().clip(press.area).bounds().value_or(Rect{});
+    for (const std::string_view figure : press.figures) {
+      const Rect drawn = room.player().clip(figure).bounds().value_or(Rect{}).inset(breathing);
+      EXPECT_EQ(drawn.intersected(area), drawn) << figure;
+    }
+    if (alsoCheck) alsoCheck(area);
+  }
+}
+
 }  // namespace duskmoor

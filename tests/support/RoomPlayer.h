@@ -106,4 +106,17 @@ class RoomPlayer {
   int ticksToShot_ = 0;
 };
 
+// Whoever is pressed for an order, one or a group, and the area that takes the press.
+struct PressArea {
+  SlotId asker;
+  std::string_view order;
+  std::string_view area;
+  std::vector<std::string_view> figures;
+};
+
+// Plays to each order in turn and checks that its area takes in all of every figure drawn, so that a press anywhere
+// a child sees them counts; `alsoCheck` looks at each area further.
+void expectAreasTakeTheFigures(RoomPlayer& room, const std::vector<PressArea>& areas,
+                               const std::function<void(const Rect& area)>& alsoCheck = {});
+
 }  // namespace duskmoor

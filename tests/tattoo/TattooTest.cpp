@@ -109,29 +109,13 @@ TEST(TattooRoom, TheGhostVoiceGoesOnThroughPimsysThoughtWhichSheDoesNotTireOf) {
 
 // A group is lifted wherever a child sees one of them, hair and feet too.
 TEST(TattooRoom, AGroupToBeLiftedTakesThePressAllOver) {
-  struct Lift {
-    SlotId asker;
-    std::string_view order;
-    std::string_view area;
-    std::vector<std::string_view> figures;
-  };
-  const std::vector<Lift> lifts{
-      {M, "pickAll", "hitPimsyDoor", {"pimsy7", "liam6", "jake7"}},
-      {P, "pickMe1", "hitPimsyLiam", {"pimsy3", "liam3"}},
-      {L, "pickMe2", "hitTable", {"liam5"}},
-  };
-  constexpr double breathing = 2;
   Player player;
   RoomPlayer room(player, tattooWalkthrough());
-  for (const Lift& lift : lifts) {
-    SCOPED_TRACE(lift.order);
-    room.playUntil(lift.asker, lift.order);
-    const Rect area = player.clip(lift.area).bounds().value_or(Rect{});
-    for (const std::string_view figure : lift.figures) {
-      const Rect drawn = player.clip(figure).bounds().value_or(Rect{}).inset(breathing);
-      EXPECT_EQ(drawn.intersected(area), drawn) << figure;
-    }
-  }
+  expectAreasTakeTheFigures(room, {
+                                      {M, "pickAll", "hitPimsyDoor", {"pimsy7", "liam6", "jake7"}},
+                                      {P, "pickMe1", "hitPimsyLiam", {"pimsy3", "liam3"}},
+                                      {L, "pickMe2", "hitTable", {"liam5"}},
+                                  });
 }
 
 TEST(TattooRoom, EveryVoiceAndSoundOfTheStoryIsHeard) {
